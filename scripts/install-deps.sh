@@ -1,0 +1,26 @@
+#!/bin/sh
+# Installs the Debian packages needed to build, run and test the programs.
+# Safe to run again: packages already present are left as they are.
+set -eu
+
+PACKAGES="build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-charts-dev libqt6charts6 libgl-dev
+  firebird3.0-server firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
+  zlib1g-dev pxlib-dev libfreexl-dev
+  libgtest-dev googletest
+  xvfb xauth poppler-utils fonts-dejavu-core"
+
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
+done
+
+if [ -n "$missing" ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  # The server package's own service is not needed: the tests run a private
+  # server instance and the program in server mode uses the embedded engine.
+  $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
+fi

@@ -1,0 +1,272 @@
+#include "embedded_database.h"
+
+#include "common/silent_abort.h"
+#include "data/data_error.h"
+#include "data/dataset.h"
+#include "data/fb/fb_error.h"
+
+#include <gtest/gtest.h>
+
+using namespace tervona;
+using tervona::test::EmbeddedDatabase;
+
+namespace {
+
+class DataSetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec("CREATE TABLE UYE (BLUYEKODU DOUBLE PRECISION NOT NULL PRIMARY KEY, "
+                "ADI VARCHAR(25) CHARACTER SET WIN1254 COLLATE PXW_TURK, CINSIYETKODU VARCHAR(1), NOTLAR VARCHAR(200))");
+        db.exec("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 1000) DO BEGIN "
+                "INSERT INTO UYE (BLUYEKODU, ADI, CINSIYETKODU) VALUES (:I, 'ÜYE ' || :I, IIF(MOD(:I, 2) = 0, 'K', 'E')); "
+                "I = I + 1; END END");
+    }
+
+    std::unique_ptr<DataSet> members(const QString& sql = "SELECT * FROM UYE ORDER BY BLUYEKODU")
+    {
+        auto ds = std::make_unique<DataSet>(db.connection, *db.transaction, "Uye_Ds");
+        ds->setSelectSql(sql);
+        return ds;
+    }
+
+    // Records the events of a data set as short words, in order.
+    static void record(DataSet& ds, QStringList& log)
+    {
+        auto on = [&log](const char* name) { return [&log, name](DataSet&) { log << name; }; };
+        ds.beforeInsert = on("beforeInsert");
+        ds.onNewRecord = on("newRecord");
+        ds.afterInsert = on("afterInsert");
+        ds.beforeEdit = on("beforeEdit");
+        ds.afterEdit = on("afterEdit");
+        ds.beforePost = on("beforePost");
+        ds.afterPost = on("afterPost");
+        ds.beforeCancel = on("beforeCancel");
+        ds.afterCancel = on("afterCancel");
+        ds.beforeDelete = on("beforeDelete");
+        ds.afterDelete = on("afterDelete");
+        ds.beforeScroll = on("beforeScroll");
+        ds.afterScroll = on("afterScroll");
+        ds.beforeRefresh = on("beforeRefresh");
+        ds.afterRefresh = on("afterRefresh");
+    }
+
+    EmbeddedDatabase db;
+};
+
+} // namespace
+
+TEST_F(DataSetTest, OpeningReadsOnlyWhatIsLookedAt)
+{
+    auto ds = members();
+    ds->open();
+    EXPECT_EQ(ds->fetchedCount(), 1);
+    EXPECT_FALSE(ds->allFetched());
+    for (int i = 0; i < 9; ++i)
+        ds->next();
+    EXPECT_EQ(ds->fetchedCount(), 10);
+    EXPECT_EQ(ds->value("ADI").toString(), "ÜYE 10");
+    EXPECT_EQ(ds->recordCount(), 1000);
+    EXPECT_TRUE(ds->allFetched());
+}
+
+TEST_F(DataSetTest, BofAndEofFollowTheMoves)
+{
+    auto ds = members("SELECT * FROM UYE WHERE BLUYEKODU <= 2 ORDER BY BLUYEKODU");
+    ds->open();
+    EXPECT_TRUE(ds->bof());
+    EXPECT_FALSE(ds->eof());
+    ds->next();
+    EXPECT_FALSE(ds->bof());
+    EXPECT_FALSE(ds->eof());
+    ds->next();  // past the last row: stays on it
+    EXPECT_TRUE(ds->eof());
+    EXPECT_EQ(ds->value("BLUYEKODU").toInt(), 2);
+    ds->prior();
+    ds->prior();
+    EXPECT_TRUE(ds->bof());
+    EXPECT_EQ(ds->value("BLUYEKODU").toInt(), 1);
+
+    auto empty = members("SELECT * FROM UYE WHERE BLUYEKODU < 0");
+    empty->open();
+    EXPECT_TRUE(empty->bof());
+    EXPECT_TRUE(empty->eof());
+    EXPECT_TRUE(empty->isEmpty());
+}
+
+TEST_F(DataSetTest, EventsFireInOrderForEveryOperation)
+{
+    auto ds = members("SELECT * FROM UYE WHERE BLUYEKODU <= 3 ORDER BY BLUYEKODU");
+    QStringList log;
+    record(*ds, log);
+    ds->open();
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        QStringList events;
+    } steps[] = {
+        {"next", [&] { ds->next(); }, {"beforeScroll", "afterScroll"}},
+        {"insert", [&] { ds->insert(); }, {"beforeInsert", "beforeScroll", "newRecord", "afterInsert", "afterScroll"}},
+        {"cancel insert", [&] { ds->cancel(); }, {"beforeCancel", "beforeScroll", "afterCancel", "afterScroll"}},
+        {"edit", [&] { ds->edit(); }, {"beforeEdit", "afterEdit"}},
+        {"post", [&] { ds->setValue("ADI", "YENİ"); ds->post(); }, {"beforePost", "afterPost"}},
+        {"delete", [&] { ds->remove(); }, {"beforeDelete", "beforeScroll", "afterDelete", "afterScroll"}},
+    };
+    for (const Step& s : steps) {
+        log.clear();
+        s.run();
+        EXPECT_EQ(log, s.events) << s.name;
+    }
+}
+
+TEST_F(DataSetTest, PostWritesNewAndOldValuesAndCommitsThroughTheTransaction)
+{
+    auto ds = members();
+    ds->open();
+    ds->edit();
+    EXPECT_EQ(ds->state(), DataSetState::Edit);
+    ds->setValue("ADI", "O'NEİL");
+    EXPECT_EQ(ds->oldValue("ADI").toString(), "ÜYE 1");
+    EXPECT_EQ(ds->value("ADI").toString(), "O'NEİL");
+    ds->post();
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT ADI FROM UYE WHERE BLUYEKODU = 1").toString(), "O'NEİL");
+
+    ds->insert();
+    ds->setValue("BLUYEKODU", 5000);
+    ds->setValue("ADI", "YENİ ÜYE");
+    ds->post();
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT ADI FROM UYE WHERE BLUYEKODU = 5000").toString(), "YENİ ÜYE");
+    EXPECT_EQ(ds->value("ADI").toString(), "YENİ ÜYE");
+
+    ds->remove();
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM UYE WHERE BLUYEKODU = 5000").toInt(), 0);
+}
+
+TEST_F(DataSetTest, SilentAbortInAnEventLeavesTheDataSetAsItWas)
+{
+    auto ds = members();
+    ds->open();
+    ds->beforePost = [](DataSet& d) {
+        if (d.value("ADI").toString().isEmpty())
+            throw SilentAbort();
+    };
+    ds->edit();
+    ds->setValue("ADI", "");
+    EXPECT_THROW(ds->post(), SilentAbort);
+    EXPECT_EQ(ds->state(), DataSetState::Edit);
+    ds->cancel();
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT ADI FROM UYE WHERE BLUYEKODU = 1").toString(), "ÜYE 1");
+
+    ds->onNewRecord = [](DataSet&) { throw SilentAbort(); };
+    const int before = ds->fetchedCount();
+    EXPECT_THROW(ds->insert(), SilentAbort);
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(ds->fetchedCount(), before);
+
+    ds->beforeDelete = [](DataSet&) { throw SilentAbort(); };
+    EXPECT_THROW(ds->remove(), SilentAbort);
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM UYE").toInt(), 1000);
+}
+
+TEST_F(DataSetTest, CalculatedFieldsFollowTheRowAndTheRecordBuffer)
+{
+    auto ds = members("SELECT * FROM UYE WHERE BLUYEKODU <= 4 ORDER BY BLUYEKODU");
+    ds->addCalculatedField("KADIN", QMetaType::Int);
+    ds->onCalcFields = [](DataSet& d) { d.setValue("KADIN", d.value("CINSIYETKODU").toString() == "K" ? 1 : 0); };
+    ds->open();
+    const int kadin = ds->fieldIndex("KADIN");
+    EXPECT_EQ(ds->value("KADIN").toInt(), 0);
+    EXPECT_EQ(ds->valueAt(1, kadin).toInt(), 1) << "a row other than the current one";
+    ds->edit();
+    ds->setValue("CINSIYETKODU", "K");
+    EXPECT_EQ(ds->value("KADIN").toInt(), 1) << "recomputed as the buffer changes";
+    EXPECT_THROW(ds->setValue("KADIN", 5), DataError);
+    ds->cancel();
+    EXPECT_EQ(ds->value("KADIN").toInt(), 0);
+}
+
+TEST_F(DataSetTest, ValuesAreBroughtToTheirFieldTypes)
+{
+    auto ds = members();
+    ds->open();
+    ds->edit();
+    ds->setValue("ADI", QString(40, QChar('A')));
+    EXPECT_EQ(ds->value("ADI").toString().size(), 25) << "text is cut to the column";
+    ds->setValue("BLUYEKODU", "  ");
+    EXPECT_TRUE(ds->value("BLUYEKODU").isNull()) << "blank text makes a number empty";
+    EXPECT_THROW(ds->setValue("BLUYEKODU", "abc"), DataError);
+    ds->cancel();
+    EXPECT_THROW(ds->setValue("ADI", "X"), DataError) << "not in edit state";
+}
+
+TEST_F(DataSetTest, RefreshAndRequerySeeOtherWorkstationsAndKeepThePosition)
+{
+    auto ds = members();
+    ds->open();
+    ds->moveBy(4);
+    ASSERT_EQ(ds->value("BLUYEKODU").toInt(), 5);
+
+    auto other = db.attachAgain();
+    {
+        fb::Transaction t(*other);
+        fb::Statement::run(*other, t, "UPDATE UYE SET ADI = 'BAŞKA' WHERE BLUYEKODU = 5");
+        fb::Statement::run(*other, t, "DELETE FROM UYE WHERE BLUYEKODU = 2");
+        t.commit();
+    }
+    ds->refresh();
+    EXPECT_EQ(ds->value("ADI").toString(), "BAŞKA");
+
+    int scrolls = 0;
+    ds->afterScroll = [&](DataSet&) { ++scrolls; };
+    ds->requeryKeepPosition();
+    EXPECT_EQ(ds->value("BLUYEKODU").toInt(), 5);
+    EXPECT_EQ(ds->currentRow(), 3) << "row 2 is gone";
+    EXPECT_EQ(scrolls, 1);
+    other->close();
+}
+
+TEST_F(DataSetTest, SecondWorkstationEditingTheSameRowFailsAtOnce)
+{
+    auto ds = members();
+    ds->open();
+    ds->edit();
+    ds->setValue("ADI", "BİRİNCİ");
+    ds->post();  // not committed yet: the row is held
+
+    auto other = db.attachAgain();
+    fb::Transaction t(*other);
+    try {
+        fb::Statement::run(*other, t, "UPDATE UYE SET ADI = 'İKİNCİ' WHERE BLUYEKODU = 1");
+        FAIL() << "the conflicting write waited or succeeded";
+    } catch (const fb::FbError& e) {
+        EXPECT_EQ(e.facts().kind, DbErrorKind::UpdateConflict);
+        EXPECT_TRUE(e.message().contains("deadlock"));
+    }
+    t.rollback();
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT ADI FROM UYE WHERE BLUYEKODU = 1").toString(), "BİRİNCİ");
+    other->close();
+}
+
+TEST_F(DataSetTest, ListenersHearOfChangesUnlessControlsAreDisabled)
+{
+    auto ds = members();
+    std::vector<DataSetChange::Kind> heard;
+    ds->subscribe([&](const DataSetChange& c) { heard.push_back(c.kind); });
+    ds->open();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), DataSetChange::Reset), heard.end());
+    heard.clear();
+    ds->disableControls();
+    ds->next();
+    ds->next();
+    EXPECT_TRUE(heard.empty());
+    ds->enableControls();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], DataSetChange::Reset);
+}

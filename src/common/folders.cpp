@@ -1,0 +1,78 @@
+#include "common/folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace tervona {
+namespace {
+
+QMutex overrideMutex;
+QString overrideFolder;
+
+QString executableFolder()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+}
+
+QString withTrailingSeparator(const QString& folder)
+{
+    const QString absolute = QDir(QDir::fromNativeSeparators(folder)).absolutePath();
+    QString native = QDir::toNativeSeparators(QDir::cleanPath(absolute));
+    if (!native.endsWith(QDir::separator()))
+        native += QDir::separator();
+    return native;
+}
+
+// A sub-folder of the program folder; relative uses '/' between its parts.
+QString programSubFolder(const QString& relative)
+{
+    return withTrailingSeparator(QDir::fromNativeSeparators(ProgramFolder()) + relative);
+}
+
+} // namespace
+
+void setProgramFolder(const QString& folder)
+{
+    QMutexLocker lock(&overrideMutex);
+    overrideFolder = folder;
+}
+
+QString ProgramFolder()
+{
+    {
+        QMutexLocker lock(&overrideMutex);
+        if (!overrideFolder.isEmpty())
+            return withTrailingSeparator(overrideFolder);
+    }
+    const QString fromEnvironment = qEnvironmentVariable("TERVONA_PROGRAM_DIR");
+    if (!fromEnvironment.isEmpty())
+        return withTrailingSeparator(fromEnvironment);
+    return withTrailingSeparator(executableFolder());
+}
+
+QString DataFolder()           { return programSubFolder(QStringLiteral("Data")); }
+QString ReportsFolder()        { return programSubFolder(QStringLiteral("Raporlar")); }
+QString DefaultLayoutsFolder() { return programSubFolder(QStringLiteral("Defdizayn")); }
+QString SmsFolder()            { return programSubFolder(QStringLiteral("SMS")); }
+QString SmsReportFolder()      { return programSubFolder(QStringLiteral("SMSRapor")); }
+QString TempFolder()           { return programSubFolder(QStringLiteral("TEMP")); }
+QString NotesFolder()          { return programSubFolder(QStringLiteral("Data/Notlar")); }
+
+QString IniFolder()
+{
+    const QString folder = programSubFolder(QStringLiteral("Data/Ini"));
+    EnsureFolder(folder);
+    return folder;
+}
+
+bool EnsureFolder(const QString& folder)
+{
+    return QDir().mkpath(QDir::fromNativeSeparators(folder));
+}
+
+} // namespace tervona

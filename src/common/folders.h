@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace tervona {
+
+// The program's folders. Every result is absolute, uses the native
+// separator and ends with one.
+//
+// The program folder is, in order of precedence: the folder given to
+// setProgramFolder, the environment variable TERVONA_PROGRAM_DIR, the folder
+// of the running executable.
+
+void setProgramFolder(const QString& folder); // an empty folder clears it
+
+QString ProgramFolder();
+QString DataFolder();            // Data
+QString IniFolder();             // Data/Ini, created with its parents on every call
+QString ReportsFolder();         // Raporlar (user layouts)
+QString DefaultLayoutsFolder();  // Defdizayn (shipped layouts)
+QString SmsFolder();             // SMS (request files for the gateway)
+QString SmsReportFolder();       // SMSRapor (the gateway's reports)
+QString TempFolder();            // TEMP
+QString NotesFolder();           // Data/Notlar
+
+// Creates the folder with its parents when missing; true when it exists.
+bool EnsureFolder(const QString& folder);
+
+} // namespace tervona

@@ -1,0 +1,104 @@
+#include "common/folders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tervona {
+namespace {
+
+class FoldersTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedEnvironment = qgetenv("TERVONA_PROGRAM_DIR");
+        qunsetenv("TERVONA_PROGRAM_DIR");
+        setProgramFolder(QString());
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override
+    {
+        setProgramFolder(QString());
+        if (m_savedEnvironment.isEmpty())
+            qunsetenv("TERVONA_PROGRAM_DIR");
+        else
+            qputenv("TERVONA_PROGRAM_DIR", m_savedEnvironment);
+    }
+
+    QString root() const { return m_dir.path() + u'/'; }
+
+    QTemporaryDir m_dir;
+    QByteArray m_savedEnvironment;
+};
+
+TEST_F(FoldersTest, DefaultIsTheFolderOfTheRunningProgram)
+{
+    const QString expected = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + u'/';
+    EXPECT_EQ(ProgramFolder(), expected);
+}
+
+TEST_F(FoldersTest, EnvironmentThenExplicitFolderTakePrecedence)
+{
+    QTemporaryDir other;
+    qputenv("TERVONA_PROGRAM_DIR", m_dir.path().toLocal8Bit());
+    EXPECT_EQ(ProgramFolder(), root());
+
+    setProgramFolder(other.path() + u'/');
+    EXPECT_EQ(ProgramFolder(), other.path() + u'/');
+
+    setProgramFolder(QString());
+    EXPECT_EQ(ProgramFolder(), root());
+}
+
+TEST_F(FoldersTest, SubFoldersHaveTheirFixedNamesAndATrailingSeparator)
+{
+    setProgramFolder(m_dir.path());
+    const struct {
+        QString (*folder)();
+        const char* relative;
+    } cases[] = {
+        {ProgramFolder, ""},
+        {DataFolder, "Data/"},
+        {IniFolder, "Data/Ini/"},
+        {ReportsFolder, "Raporlar/"},
+        {DefaultLayoutsFolder, "Defdizayn/"},
+        {SmsFolder, "SMS/"},
+        {SmsReportFolder, "SMSRapor/"},
+        {TempFolder, "TEMP/"},
+        {NotesFolder, "Data/Notlar/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        EXPECT_EQ(c.folder(), root() + QLatin1String(c.relative));
+    }
+}
+
+TEST_F(FoldersTest, OnlyTheIniFolderIsCreatedWhenAskedFor)
+{
+    setProgramFolder(m_dir.path());
+    EXPECT_FALSE(QFileInfo::exists(DataFolder()));
+    EXPECT_FALSE(QFileInfo::exists(ReportsFolder()));
+    EXPECT_TRUE(QFileInfo(IniFolder()).isDir());
+    EXPECT_TRUE(QFileInfo(DataFolder()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(SmsFolder()));
+
+    EXPECT_TRUE(EnsureFolder(SmsReportFolder()));
+    EXPECT_TRUE(QFileInfo(SmsReportFolder()).isDir());
+}
+
+TEST_F(FoldersTest, RelativeAndUntidyFoldersBecomeAbsoluteAndClean)
+{
+    setProgramFolder(m_dir.path() + QStringLiteral("//x/../"));
+    EXPECT_EQ(ProgramFolder(), root());
+
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(m_dir.path());
+    setProgramFolder(QStringLiteral("sub"));
+    EXPECT_EQ(ProgramFolder(), root() + QStringLiteral("sub/"));
+    QDir::setCurrent(saved);
+}
+
+} // namespace
+} // namespace tervona

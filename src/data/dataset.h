@@ -70,6 +70,10 @@ public:
     // Table the built statements write to; by default the first table
     // named after FROM in the select.
     QString updateTable;
+    // When set, a successful post or delete commits the transaction
+    // keeping it open, and a cancel rolls it back keeping it open, before
+    // the after-event runs.
+    bool autoCommit = false;
     // Values for ":NAME" parameters of the select text.
     void setParam(const QString& name, const QVariant& value) { selectParams_[name.toUpper()] = value; }
 

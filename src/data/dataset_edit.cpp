@@ -5,6 +5,7 @@
 #include "data/data_error.h"
 #include "data/dataset_scroll_guard.h"
 #include "data/fb/fb_statement.h"
+#include "data/fb/fb_transaction.h"
 
 namespace tervona {
 
@@ -110,6 +111,8 @@ void DataSet::post()
     notify({DataSetChange::RowChanged, current_, current_});
     notify({DataSetChange::StateChanged});
     recalcCurrent();
+    if (autoCommit)
+        transaction_->commitRetaining();
     fire(afterPost);
 }
 
@@ -138,6 +141,8 @@ void DataSet::cancel()
     recalcCurrent();
     if (current_ >= 0)
         notify({DataSetChange::RowChanged, current_, current_});
+    if (autoCommit)
+        transaction_->rollbackRetaining();
     fire(afterCancel);
     if (wasInsert && !ScrollGuard::active())
         fire(afterScroll);
@@ -172,6 +177,8 @@ void DataSet::remove()
     }
     notify({DataSetChange::RowRemoved, at, at});
     recalcCurrent();
+    if (autoCommit)
+        transaction_->commitRetaining();
     fire(afterDelete);
     if (!ScrollGuard::active())
         fire(afterScroll);

@@ -7,6 +7,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace tervona::test {
 

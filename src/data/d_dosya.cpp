@@ -1,0 +1,43 @@
+#include "data/d_dosya.h"
+
+#include "data/fb/fb_error.h"
+#include "data/key_generation.h"
+
+namespace tervona {
+
+D_Dosya::D_Dosya()
+{
+    Dosya_Ds.setSelectSql(QStringLiteral("select * from DOSYA"));
+    Dosya_Ds.autoCommit = true;
+}
+
+D_Dosya::~D_Dosya()
+{
+    Disconnect();
+}
+
+void D_Dosya::Disconnect()
+{
+    Dosya_Ds.close();
+    // Every save was committed when it was made; what is still open
+    // was never meant to be kept.
+    for (fb::Transaction* t : {&Dosya_Tr, &NewKodu_Tr}) {
+        try {
+            t->rollback();
+        } catch (const fb::FbError&) {
+            // the connection is already gone and the server ended the transaction
+        }
+    }
+    try {
+        Dosya_DB.close();
+    } catch (const fb::FbError&) {
+        Dosya_DB.abandon();
+    }
+}
+
+int D_Dosya::NewKoduRs(int increment, const QString& generator)
+{
+    return GenerateKey(Dosya_DB, NewKodu_Tr, increment, generator);
+}
+
+} // namespace tervona

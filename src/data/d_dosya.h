@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/dataset.h"
+#include "data/fb/fb_connection.h"
+#include "data/fb/fb_transaction.h"
+
+namespace tervona {
+
+// The documents database session: member documents and pictures.
+class D_Dosya {
+public:
+    D_Dosya();
+    ~D_Dosya();
+    D_Dosya(const D_Dosya&) = delete;
+    D_Dosya& operator=(const D_Dosya&) = delete;
+
+    fb::Connection Dosya_DB;
+    fb::Transaction Dosya_Tr{Dosya_DB};
+    fb::Transaction NewKodu_Tr{Dosya_DB};
+    DataSet Dosya_Ds{Dosya_DB, Dosya_Tr, QStringLiteral("Dosya_Ds")};
+
+    void Disconnect();
+    // Key generation on the documents database; -1 on any error.
+    int NewKoduRs(int increment, const QString& generator);
+};
+
+} // namespace tervona

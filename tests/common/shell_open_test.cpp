@@ -1,0 +1,81 @@
+#include "common/scripted_dialogs.h"
+#include "common/shell_open.h"
+#include "common/user_dialogs.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tervona;
+
+namespace {
+
+struct OpenRequest {
+    QString file;
+    QString parameters;
+    bool operator==(const OpenRequest&) const = default;
+};
+
+class ShellOpenTest : public ::testing::Test {
+protected:
+    QList<OpenRequest> requests;
+    bool accept = true;
+    ScopedShellOpenHandler handler{[this](const QString& file, const QString& parameters) {
+        requests.append({file, parameters});
+        return accept;
+    }};
+    ScriptedDialogs dialogs;
+    ScopedUserDialogs useDialogs{dialogs};
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ShellOpenTest, ShellOpenHandsTheRequestOnAndReportsItsAcceptance)
+{
+    EXPECT_TRUE(ShellOpen("/tmp/FDBMessage.Ini"));
+    accept = false;
+    EXPECT_FALSE(ShellOpen("mailto:uye@example.org", "-x"));
+    EXPECT_EQ(requests, QList<OpenRequest>({{"/tmp/FDBMessage.Ini", ""}, {"mailto:uye@example.org", "-x"}}));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(ShellOpenTest, OpenDocumentOpensAnExistingFile)
+{
+    const QString file = dir.filePath("Kılavuz.pdf");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(OpenDocument(2, file));
+    accept = false;
+    EXPECT_FALSE(OpenDocument(DocumentKind::ProgramFile, file));
+    EXPECT_EQ(requests, QList<OpenRequest>({{file, ""}, {file, ""}}));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(ShellOpenTest, OpenDocumentNamesAMissingFileWithAdviceByKind)
+{
+    const QString file = dir.filePath("ZE_ARAC.exe");
+    struct Case {
+        int kind;
+        QString advice;
+    };
+    const Case cases[] = {
+        {1, "Bu programı internet sitemizdeki Araçlar bölümünden veya\r\n"
+            "Kavrelon CD sindeki ZE_ARAC klasöründen kurabilirsiniz..."},
+        {2, "Yolun doğruluğunu kontrol edip yeniden deneyiniz.."},
+        {3, "Yetkili satıcınızla irtibat kurunuz..."},
+        {7, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        dialogs.clear();
+        EXPECT_FALSE(OpenDocument(c.kind, file));
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().at(0).kind, ScriptedDialogs::Kind::Information);
+        EXPECT_EQ(dialogs.shown().at(0).caption, InfoCaption());
+        EXPECT_EQ(dialogs.shown().at(0).text, file + " dosyası bulunamadı...\r\n" + c.advice);
+    }
+    EXPECT_TRUE(requests.isEmpty());
+}

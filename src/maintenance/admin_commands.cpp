@@ -1,0 +1,229 @@
+#include "maintenance/admin_commands.h"
+
+#include "common/folders.h"
+#include "data/admin_password.h"
+#include "data/d_dosya.h"
+#include "data/d_genel.h"
+#include "data/data_error.h"
+#include "data/database_creation.h"
+#include "data/database_names.h"
+#include "data/fb/fb_connection.h"
+#include "data/fb/fb_error.h"
+#include "data/fb/fb_statement.h"
+#include "data/fb/fb_transaction.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace tervona {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 2;
+
+const char* const kUsage =
+    "Kullanım: tervona-admin KOMUT [seçenekler]\n"
+    "  init      boş ana ve doküman veritabanlarını oluşturur\n"
+    "  upgrade   ana veritabanını güncel yapıya getirir\n"
+    "  info      yapı sürümünü ve tablo başına kayıt sayılarını yazar\n"
+    "  password  yönetici parolasını değiştirir (--new YENİ)\n"
+    "Seçenekler: --program-folder KLASÖR, --password PAROLA, --new YENİ,\n"
+    "            --database YOL, --user KULLANICI\n";
+
+struct Options {
+    QString command;
+    QString programFolder;
+    QString password;
+    QString newPassword;
+    QString database;
+    QString user = QStringLiteral("SYSDBA");
+};
+
+bool parse(const QStringList& arguments, Options& o, QString& problem)
+{
+    QCommandLineParser p;
+    p.addPositionalArgument(QStringLiteral("command"), QString());
+    p.addOption({QStringLiteral("program-folder"), QString(), QStringLiteral("dir")});
+    p.addOption({QStringLiteral("password"), QString(), QStringLiteral("pw")});
+    p.addOption({QStringLiteral("new"), QString(), QStringLiteral("pw")});
+    p.addOption({QStringLiteral("database"), QString(), QStringLiteral("db")});
+    p.addOption({QStringLiteral("user"), QString(), QStringLiteral("name")});
+    if (!p.parse(QStringList{QStringLiteral("tervona-admin")} + arguments)) {
+        problem = p.errorText();
+        return false;
+    }
+    if (p.positionalArguments().size() != 1) {
+        problem = QStringLiteral("Bir komut verilmeli.");
+        return false;
+    }
+    o.command = p.positionalArguments().first();
+    o.programFolder = p.value(QStringLiteral("program-folder"));
+    o.password = p.value(QStringLiteral("password"));
+    o.newPassword = p.value(QStringLiteral("new"));
+    o.database = p.value(QStringLiteral("database"));
+    if (p.isSet(QStringLiteral("user")))
+        o.user = p.value(QStringLiteral("user"));
+    if (!QStringList{"init", "upgrade", "info", "password"}.contains(o.command)) {
+        problem = QStringLiteral("Bilinmeyen komut: %1").arg(o.command);
+        return false;
+    }
+    if (o.password.isEmpty()) {
+        problem = QStringLiteral("--password verilmeli.");
+        return false;
+    }
+    if (o.command == QLatin1String("password") && o.newPassword.isEmpty()) {
+        problem = QStringLiteral("--new ile yeni parola verilmeli.");
+        return false;
+    }
+    if (o.programFolder.isEmpty() && o.database.isEmpty()) {
+        problem = QStringLiteral("--program-folder ya da --database verilmeli.");
+        return false;
+    }
+    if (!o.database.isEmpty() && (o.command == QLatin1String("init") || o.command == QLatin1String("password"))) {
+        problem = QStringLiteral("%1 yalnızca --program-folder ile çalışır.").arg(o.command);
+        return false;
+    }
+    return true;
+}
+
+QString mainDatabasePath(const Options& o)
+{
+    return o.database.isEmpty() ? serverDatabaseName(DataFolder(), kMainDatabaseFile) : o.database;
+}
+
+// Opens the main database; on the embedded engine the administrator
+// password is checked here, as the program does.
+void openMain(const Options& o, fb::Connection& c)
+{
+    const QString path = mainDatabasePath(o);
+    const bool local = o.database.isEmpty() || QFileInfo(o.database).isAbsolute();
+    if (local && !QFileInfo::exists(path))
+        throw DataError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(path)));
+    c.setDatabaseName(path);
+    c.setParams({QStringLiteral("user_name=") + o.user, QStringLiteral("password=") + o.password,
+                 QStringLiteral("lc_ctype=WIN1254")});
+    c.open();
+    if (local && CheckAdminPassword(c, o.password) == AdminPasswordCheck::Differs) {
+        c.close();
+        throw DataError(QStringLiteral("Hatalı Kullanıcı Adı veya Parolası!."));
+    }
+}
+
+int init(const Options& o, QTextStream& out)
+{
+    const QString data = DataFolder();
+    const QString main = serverDatabaseName(data, kMainDatabaseFile);
+    const QString docs = serverDatabaseName(data, kDocumentsDatabaseFile);
+    for (const QString& f : {main, docs})
+        if (QFileInfo::exists(f))
+            throw DataError(QStringLiteral("%1 zaten var; hiçbir şey değiştirilmedi.").arg(QDir::toNativeSeparators(f)));
+    CreateDatabasesIfMissing(data, o.password);
+    out << QDir::toNativeSeparators(main) << " ve " << QDir::toNativeSeparators(docs) << " oluşturuldu.\n";
+    return kDone;
+}
+
+int upgrade(const Options& o, QTextStream& out)
+{
+    if (o.database.isEmpty()) {
+        // the same path as an administrator login, data folder check included
+        const QString path = mainDatabasePath(o);
+        if (!QFileInfo::exists(path))
+            throw DataError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(path)));
+        D_Dosya dosya;
+        D_Genel genel(dosya);
+        genel.Connect(ConnectMode::Server, QString(), o.password);
+        genel.UpdateKontrol();
+        genel.Varsayilan();
+        genel.Disconnect();
+    } else {
+        D_Dosya dosya;
+        D_Genel genel(dosya);
+        openMain(o, genel.Tervona_DB);
+        genel.UpdateKontrol();
+        genel.Varsayilan();
+        genel.Disconnect();
+    }
+    out << "Veritabanı güncel yapıda.\n";
+    return kDone;
+}
+
+int info(const Options& o, QTextStream& out)
+{
+    fb::Connection c;
+    openMain(o, c);
+    const fb::OdsVersion ods = c.odsVersion();
+    out << "Veritabanı: " << c.databaseName() << "\n";
+    out << "Yapı sürümü (ODS): " << ods.major << "." << ods.minor << "\n";
+    fb::Transaction t(c);
+    fb::Statement tables(c, t);
+    tables.prepare("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                   "AND RDB$VIEW_BLR IS NULL ORDER BY RDB$RELATION_NAME");
+    QStringList names;
+    auto cur = tables.openCursor();
+    while (cur->fetch())
+        names << cur->value(0).toString();
+    cur.reset();
+    for (const QString& name : names) {
+        // names come from the system table and are plain identifiers
+        const qlonglong n = fb::Statement::scalar(c, t, QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(name)).toLongLong();
+        out << QStringLiteral("%1 %2\n").arg(name, -20).arg(n);
+    }
+    t.commit();
+    c.close();
+    return kDone;
+}
+
+int changePassword(const Options& o, QTextStream& out)
+{
+    fb::Connection c;
+    openMain(o, c);
+    SetAdminPassword(c, o.newPassword);
+    c.close();
+    out << "Yönetici parolası değiştirildi.\n";
+    return kDone;
+}
+
+} // namespace
+
+int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    Options o;
+    QString problem;
+    if (!parse(arguments, o, problem)) {
+        err << problem << "\n" << kUsage;
+        err.flush();
+        return kFailed;
+    }
+    if (!o.programFolder.isEmpty()) {
+        if (!QFileInfo(o.programFolder).isDir()) {
+            err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
+            err.flush();
+            return kFailed;
+        }
+        setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
+    }
+    int status = kFailed;
+    try {
+        if (o.command == QLatin1String("init"))
+            status = init(o, out);
+        else if (o.command == QLatin1String("upgrade"))
+            status = upgrade(o, out);
+        else if (o.command == QLatin1String("info"))
+            status = info(o, out);
+        else
+            status = changePassword(o, out);
+    } catch (const fb::FbError& e) {
+        err << e.message() << "\n";
+    } catch (const DataError& e) {
+        err << e.message() << "\n";
+    } catch (const ProgramMustEnd&) {
+        err << "Veritabanı dosyalarının uzantıları değiştirilemedi; Data/Ini/FDBMessage.Ini dosyasına bakınız.\n";
+    }
+    out.flush();
+    err.flush();
+    return status;
+}
+
+} // namespace tervona

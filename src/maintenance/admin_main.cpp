@@ -1,0 +1,12 @@
+#include "maintenance/admin_commands.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return tervona::RunAdminCommand(app.arguments().mid(1), out, err);
+}

@@ -1,0 +1,128 @@
+#include "common/folders.h"
+#include "data/database_creation.h"
+#include "maintenance/admin_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tervona;
+
+namespace {
+
+struct Result {
+    int status;
+    QString out;
+    QString err;
+};
+
+Result run(const QStringList& args)
+{
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = RunAdminCommand(args, o, e);
+    return {status, out, err};
+}
+
+class AdminCommandsTest : public ::testing::Test {
+protected:
+    void TearDown() override { setProgramFolder({}); }
+    QString folder() const { return dir.path(); }
+    QString dataFile(const QString& name) const { return dir.filePath("Data/" + name); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(AdminCommandsTest, InitCreatesBothDatabasesOnceAndInfoReadsThem)
+{
+    Result r = run({"init", "--program-folder", folder(), "--password", "geheim"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dataFile("TERVONA.FDB")));
+    EXPECT_TRUE(QFile::exists(dataFile("DOSYA.FDB")));
+
+    const QByteArray before = [&] {
+        QFile f(dataFile("TERVONA.FDB"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    r = run({"init", "--program-folder", folder(), "--password", "other"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("zaten var"));
+    QFile f(dataFile("TERVONA.FDB"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before) << "an existing database is never touched";
+
+    r = run({"info", "--program-folder", folder(), "--password", "geheim"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("Yapı sürümü (ODS): 12.0")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QRegularExpression("UYE +0\\n")));
+
+    r = run({"info", "--program-folder", folder(), "--password", "yanlış"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("Hatalı Kullanıcı Adı veya Parolası!."));
+
+    r = run({"password", "--program-folder", folder(), "--password", "geheim", "--new", "yeni"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(run({"info", "--program-folder", folder(), "--password", "geheim"}).status, 2);
+    EXPECT_EQ(run({"info", "--program-folder", folder(), "--password", "yeni"}).status, 0);
+}
+
+TEST_F(AdminCommandsTest, InitLeavesNothingHalfCreated)
+{
+    QDir(folder()).mkpath("Data");
+    QFile docs(dataFile("DOSYA.FDB"));
+    ASSERT_TRUE(docs.open(QIODevice::WriteOnly));
+    docs.close();
+    const Result r = run({"init", "--program-folder", folder(), "--password", "geheim"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(QFile::exists(dataFile("TERVONA.FDB")));
+}
+
+TEST_F(AdminCommandsTest, UpgradeBringsAnOldDatabaseUpToDate)
+{
+    QDir(folder()).mkpath("Data");
+    CreateMainDatabase(dataFile("TERVONA.FDB"), "geheim", MainDatabaseKind::BeforeUpgrades);
+    CreateDocumentsDatabase(dataFile("DOSYA.FDB"), "geheim");
+    Result r = run({"upgrade", "--program-folder", folder(), "--password", "geheim"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    r = run({"info", "--program-folder", folder(), "--password", "geheim"});
+    EXPECT_TRUE(r.out.contains("DEGISTIRLENLER")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QRegularExpression("AYAR +1\\n"))) << "the settings row was created";
+}
+
+TEST_F(AdminCommandsTest, BadCallsExitWithTwoAndSayWhy)
+{
+    struct Case {
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {{}, "Bir komut verilmeli."},
+        {{"frobnicate", "--program-folder", "/tmp", "--password", "x"}, "Bilinmeyen komut"},
+        {{"info", "--program-folder", "/tmp"}, "--password verilmeli."},
+        {{"info", "--password", "x"}, "--program-folder ya da --database verilmeli."},
+        {{"info", "--program-folder", "/yok/boyle/bir/klasor", "--password", "x"}, "Program klasörü bulunamadı"},
+        {{"upgrade", "--program-folder", "/tmp", "--password", "x", "--bogus"}, "bogus"},
+        {{"password", "--program-folder", "/tmp", "--password", "x"}, "--new ile yeni parola verilmeli."},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+    }
+    const Result missing = run({"info", "--program-folder", folder(), "--password", "x"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.contains("Veritabanı dosyası bulunamadı")) << missing.err.toStdString();
+}
+
+TEST_F(AdminCommandsTest, TheProgramReportsItsStatus)
+{
+    QProcess p;
+    p.start(TERVONA_ADMIN_PATH, {"info", "--program-folder", folder(), "--password", "x"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Veritabanı dosyası bulunamadı"));
+}

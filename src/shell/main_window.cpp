@@ -4,7 +4,9 @@
 #include "data/d_genel.h"
 #include "data/session_state.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -14,6 +16,8 @@ namespace tervona {
 MainWindow::MainWindow(D_Genel& genel, QWidget* parent) : QMainWindow(parent), genel_(genel)
 {
     setObjectName(QStringLiteral("AnaF"));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowTitle(QStringLiteral("Kavrelon Tervona ") + ProgramVersionText());
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);

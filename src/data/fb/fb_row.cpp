@@ -325,34 +325,61 @@ QVariant decodeMessageValue(const Column& c, const unsigned char* message)
 
 QByteArray PackedRow::fromMessage(const RowLayout& layout, const unsigned char* message)
 {
+    // One allocation of the exact size: a first pass adds up the bytes.
     const int n = layout.size();
-    std::vector<bool> nulls(size_t(n), false);
-    std::vector<unsigned> offsets;
-    offsets.reserve(size_t(n) + 1);
-    QByteArray data;
-    data.reserve(int(layout.messageLength() / 2));
+    unsigned total = 0;
     for (int i = 0; i < n; ++i) {
         const Column& c = layout.at(i);
-        offsets.push_back(unsigned(data.size()));
+        if (readAs<qint16>(message + c.nullOffset))
+            continue;
+        total += c.type == SQL_VARYING ? readAs<quint16>(message + c.offset) : c.type == SQL_BLOB ? 9u : c.length;
+    }
+    const bool wide = total > 0xFFFF;
+    const unsigned width = wide ? 4 : 2;
+    const int bitmapBytes = (n + 7) / 8;
+    const int headerBytes = 1 + bitmapBytes + int((n + 1) * width);
+    QByteArray row(headerBytes + int(total), Qt::Uninitialized);
+    unsigned char* base = reinterpret_cast<unsigned char*>(row.data());
+    base[0] = wide ? 1 : 0;
+    unsigned char* bitmap = base + 1;
+    std::memset(bitmap, 0, size_t(bitmapBytes));
+    unsigned char* offsets = bitmap + bitmapBytes;
+    unsigned char* data = base + headerBytes;
+    unsigned used = 0;
+    auto putOffset = [&](int i, unsigned o) {
+        if (wide)
+            std::memcpy(offsets + size_t(i) * 4, &o, 4);
+        else {
+            const quint16 s = quint16(o);
+            std::memcpy(offsets + size_t(i) * 2, &s, 2);
+        }
+    };
+    for (int i = 0; i < n; ++i) {
+        const Column& c = layout.at(i);
+        putOffset(i, used);
         if (readAs<qint16>(message + c.nullOffset)) {
-            nulls[size_t(i)] = true;
+            bitmap[i / 8] = static_cast<unsigned char>(bitmap[i / 8] | (1u << (i % 8)));
             continue;
         }
-        const char* p = reinterpret_cast<const char*>(message + c.offset);
+        const unsigned char* p = message + c.offset;
         if (c.type == SQL_VARYING) {
-            data.append(p + 2, readAs<quint16>(message + c.offset));
+            const unsigned len = readAs<quint16>(p);
+            std::memcpy(data + used, p + 2, len);
+            used += len;
         } else if (c.type == SQL_BLOB) {
-            data.append(kBlobById);
-            const ISC_QUAD q = readAs<ISC_QUAD>(message + c.offset);
+            const ISC_QUAD q = readAs<ISC_QUAD>(p);
             const quint32 high = quint32(q.gds_quad_high);
-            data.append(reinterpret_cast<const char*>(&high), 4);
-            data.append(reinterpret_cast<const char*>(&q.gds_quad_low), 4);
+            data[used] = kBlobById;
+            std::memcpy(data + used + 1, &high, 4);
+            std::memcpy(data + used + 5, &q.gds_quad_low, 4);
+            used += 9;
         } else {
-            data.append(p, int(c.length));
+            std::memcpy(data + used, p, c.length);
+            used += c.length;
         }
     }
-    offsets.push_back(unsigned(data.size()));
-    return assemble(n, nulls, offsets, data);
+    putOffset(n, used);
+    return row;
 }
 
 QByteArray PackedRow::fromValues(const RowLayout& layout, const std::vector<QVariant>& values)

@@ -1,0 +1,215 @@
+// Measures the data set against the raw wrapper over a million members:
+//   a) open "SELECT * FROM UYE ORDER BY UYENO" and read the first 100 rows
+//   b) read every row and every column
+//   c) key generation calls per second
+//   d) memory after reading the first 100 rows
+// Usage: bench_dataset [--members N] [--db PATH] [--repeat R]
+// The database is seeded once and kept at PATH for later runs.
+#include "common/folders.h"
+#include "data/d_dosya.h"
+#include "data/d_genel.h"
+#include "data/database_creation.h"
+#include "data/dataset.h"
+#include "data/fb/fb_connection.h"
+#include "data/fb/fb_statement.h"
+#include "data/fb/fb_transaction.h"
+#include "member_seed.h"
+#include "process_memory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace tervona;
+
+namespace {
+
+const QString kSelect = QStringLiteral("SELECT * FROM UYE ORDER BY UYENO");
+
+QStringList params()
+{
+    return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=bench"), QStringLiteral("lc_ctype=WIN1254")};
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Every column of the row is read, so both sides pay for the values.
+volatile size_t sink = 0;
+
+double rawFirstRows(fb::Connection& c, int rows)
+{
+    QElapsedTimer t;
+    t.start();
+    fb::Transaction tr(c);
+    fb::Statement st(c, tr);
+    st.prepare(kSelect);
+    auto cur = st.openCursor();
+    for (int i = 0; i < rows && cur->fetch(); ++i)
+        for (int col = 0; col < cur->layout().size(); ++col)
+            sink += size_t(cur->value(col).isNull());
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    cur.reset();
+    tr.commit();
+    return ms;
+}
+
+double dataSetFirstRows(fb::Connection& c, int rows)
+{
+    QElapsedTimer t;
+    t.start();
+    fb::Transaction tr(c);
+    DataSet ds(c, tr, QStringLiteral("Uye_Ds"));
+    ds.setSelectSql(kSelect);
+    ds.open();
+    for (int i = 0; i < rows && !ds.eof(); ++i) {
+        for (int col = 0; col < ds.fieldCount(); ++col)
+            sink += size_t(ds.field(col).value().isNull());
+        ds.next();
+    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    ds.close();
+    tr.commit();
+    return ms;
+}
+
+double rawAll(fb::Connection& c, long long& count)
+{
+    QElapsedTimer t;
+    t.start();
+    fb::Transaction tr(c);
+    fb::Statement st(c, tr);
+    st.prepare(kSelect);
+    auto cur = st.openCursor();
+    count = 0;
+    while (cur->fetch()) {
+        for (int col = 0; col < cur->layout().size(); ++col)
+            sink += size_t(cur->value(col).isNull());
+        ++count;
+    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    cur.reset();
+    tr.commit();
+    return ms;
+}
+
+double dataSetAll(fb::Connection& c, long long& count)
+{
+    QElapsedTimer t;
+    t.start();
+    fb::Transaction tr(c);
+    DataSet ds(c, tr, QStringLiteral("Uye_Ds"));
+    ds.setSelectSql(kSelect);
+    ds.open();
+    count = 0;
+    while (!ds.eof()) {
+        for (int col = 0; col < ds.fieldCount(); ++col)
+            sink += size_t(ds.field(col).value().isNull());
+        ++count;
+        ds.next();
+    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    ds.close();
+    tr.commit();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const long idleKb = residentKb();
+    long long members = 1000000;
+    int repeat = 5;
+    QString path = QDir::temp().filePath(QStringLiteral("tervona-bench/BENCH.FDB"));
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--members"))
+            members = args[i + 1].toLongLong();
+        else if (args[i] == QLatin1String("--db"))
+            path = args[i + 1];
+        else if (args[i] == QLatin1String("--repeat"))
+            repeat = args[i + 1].toInt();
+    }
+
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).path());
+        CreateMainDatabase(path, QStringLiteral("bench"));
+        fb::Connection seed;
+        seed.setDatabaseName(path);
+        seed.setParams(params());
+        seed.open();
+        QElapsedTimer t;
+        t.start();
+        SeedMembers(seed, members);
+        std::printf("seeded %lld members in %.1f s\n", members, double(t.elapsed()) / 1000.0);
+        seed.close();
+    }
+
+    fb::Connection c;
+    c.setDatabaseName(path);
+    c.setParams(params());
+    c.open();
+    const long connectedKb = residentKb();
+
+    // d) first: memory after the first 100 rows through the data set
+    {
+        fb::Transaction tr(c);
+        DataSet ds(c, tr, QStringLiteral("Uye_Ds"));
+        ds.setSelectSql(kSelect);
+        ds.open();
+        for (int i = 0; i < 99; ++i)
+            ds.next();
+        std::printf("d) memory after 100 of the rows: %ld KB resident, %ld KB above the idle process "
+                    "(%ld KB above the bare connection)\n",
+                    residentKb(), residentKb() - idleKb, residentKb() - connectedKb);
+        ds.close();
+        tr.commit();
+    }
+
+    std::vector<double> rawFirst, dsFirst;
+    for (int i = 0; i < repeat; ++i) {
+        rawFirst.push_back(rawFirstRows(c, 100));
+        dsFirst.push_back(dataSetFirstRows(c, 100));
+    }
+    std::printf("a) open + first 100 rows: data set %.2f ms, raw %.2f ms, ratio %.3f\n", median(dsFirst),
+                median(rawFirst), median(dsFirst) / median(rawFirst));
+
+    std::vector<double> rawEvery, dsEvery;
+    long long rawCount = 0, dsCount = 0;
+    for (int i = 0; i < std::max(1, repeat / 2); ++i) {
+        rawEvery.push_back(rawAll(c, rawCount));
+        dsEvery.push_back(dataSetAll(c, dsCount));
+    }
+    std::printf("b) all %lld rows, every column: data set %.0f ms, raw %.0f ms, ratio %.3f\n", dsCount,
+                median(dsEvery), median(rawEvery), median(dsEvery) / median(rawEvery));
+    std::printf("   peak resident memory so far: %ld KB\n", peakResidentKb());
+    c.close();
+
+    // c) key generation through the main session
+    setProgramFolder(QFileInfo(path).absolutePath());
+    {
+        D_Dosya dosya;
+        D_Genel genel(dosya);
+        genel.Tervona_DB.setDatabaseName(path);
+        genel.Tervona_DB.setParams(params());
+        genel.Tervona_DB.open();
+        constexpr int kCalls = 20000;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kCalls; ++i)
+            genel.NewKodu(1, QStringLiteral("PERSONEL_GEN"));
+        const double s = double(t.nsecsElapsed()) / 1e9;
+        std::printf("c) NewKodu: %.0f calls per second (%d calls)\n", kCalls / s, kCalls);
+        genel.Disconnect();
+    }
+    return sink == size_t(-1) ? 1 : 0;
+}

@@ -1,0 +1,42 @@
+#include "member_seed.h"
+
+#include "data/fb/fb_connection.h"
+#include "data/fb/fb_statement.h"
+#include "data/fb/fb_transaction.h"
+
+namespace tervona {
+
+long long SeedMembers(fb::Connection& connection, long long count)
+{
+    constexpr long long kBlock = 50000;
+    long long done = 0;
+    while (done < count) {
+        const long long n = std::min(kBlock, count - done);
+        fb::Transaction t(connection);
+        // Names, branches and workplaces vary the way a real register does.
+        fb::Statement::run(connection, t, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I BIGINT = %1; DECLARE E BIGINT = %2; BEGIN "
+            "WHILE (I < E) DO BEGIN "
+            "INSERT INTO UYE (BLUYEKODU, UYENO, SUBEKODU, SUBEUYENO, SUBEADI, TCKIMLIKNO, ADI, SOYADI, "
+            "KURUMKODU, KURUMADI, ISYERIADI, ISYERIKODU, UNVANI, IL, ILTRAFIKKODU, UYEOLUSTARIHI, UYEDURUMU, "
+            "DOGUMTARIHI, CINSIYET, CINSIYETKODU, CEPTEL, EVADRESI, KARARSAYISI) VALUES ("
+            ":I, :I, 'S' || MOD(:I, 40), MOD(:I, 40) || '-' || :I, 'ŞUBE ' || MOD(:I, 40), "
+            "LPAD(:I, 11, '1'), "
+            "DECODE(MOD(:I, 6), 0, 'AYŞE', 1, 'MEHMET', 2, 'ÇAĞRI', 3, 'İSMAİL', 4, 'GÜLŞEN', 'ÖMER'), "
+            "'SOYAD' || MOD(:I, 997), 'K' || MOD(:I, 300), 'KURUM ' || MOD(:I, 300), "
+            "'İŞYERİ ' || MOD(:I, 2000), 'I' || MOD(:I, 2000), 'ÖĞRETMEN', 'İSTANBUL', '34', "
+            "DATEADD(-MOD(:I, 7000) DAY TO DATE '2020-01-01'), 'AKTİF', "
+            "DATEADD(-MOD(:I, 15000) DAY TO DATE '2000-01-01'), IIF(MOD(:I, 2) = 0, 'KADIN', 'ERKEK'), "
+            "IIF(MOD(:I, 2) = 0, 'K', 'E'), '0532' || LPAD(MOD(:I, 10000000), 7, '0'), "
+            "'MAHALLE ' || MOD(:I, 500) || ' SOKAK NO ' || MOD(:I, 90), MOD(:I, 5000)); "
+            "I = I + 1; END END").arg(done + 1).arg(done + 1 + n));
+        t.commit();
+        done += n;
+    }
+    fb::Transaction t(connection);
+    fb::Statement::run(connection, t, QStringLiteral("SET GENERATOR UYE_GEN TO %1").arg(done));
+    t.commit();
+    return done;
+}
+
+} // namespace tervona

@@ -270,3 +270,29 @@ TEST_F(DataSetTest, ListenersHearOfChangesUnlessControlsAreDisabled)
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], DataSetChange::Reset);
 }
+
+TEST_F(DataSetTest, GivenStatementsTakeNewAndOldValuesByName)
+{
+    // A select over two tables cannot build its own statements.
+    db.exec("CREATE TABLE ODEME (BLODKODU DOUBLE PRECISION NOT NULL PRIMARY KEY, BLUYEKODU DOUBLE PRECISION, YIL INTEGER)");
+    db.exec("INSERT INTO ODEME VALUES (1, 7, 2008)");
+    auto ds = members("SELECT O.BLODKODU, O.YIL, U.ADI FROM ODEME O JOIN UYE U ON U.BLUYEKODU = O.BLUYEKODU");
+    ds->modifySql = "UPDATE ODEME SET YIL = :YIL WHERE BLODKODU = :OLD_BLODKODU AND YIL = :OLD_YIL";
+    ds->insertSql = "INSERT INTO ODEME (BLODKODU, YIL) VALUES (:BLODKODU, :YIL)";
+    ds->deleteSql = "DELETE FROM ODEME WHERE BLODKODU = :OLD_BLODKODU";
+    ds->open();
+    EXPECT_EQ(ds->value("ADI").toString(), "ÜYE 7");
+    ds->edit();
+    ds->setValue("YIL", 2009);
+    ds->post();
+    ds->insert();
+    ds->setValue("BLODKODU", 2);
+    ds->setValue("YIL", "2010");
+    ds->post();
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT YIL FROM ODEME WHERE BLODKODU = 1").toInt(), 2009);
+    EXPECT_EQ(db.scalar("SELECT YIL FROM ODEME WHERE BLODKODU = 2").toInt(), 2010);
+    ds->remove();
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ODEME").toInt(), 1);
+}

@@ -3,6 +3,7 @@
 #include "data/data_error.h"
 #include "data/dataset_scroll_guard.h"
 #include "data/fb/fb_blob.h"
+#include "data/fb/fb_charsets.h"
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
@@ -20,7 +21,7 @@ QMetaType::Type fieldTypeOf(const fb::Column& c)
     switch (c.type) {
     case SQL_TEXT:
     case SQL_VARYING:
-        return c.charSet == 1 ? QMetaType::QByteArray : QMetaType::QString;
+        return c.charSet == fb::kCharSetOctets ? QMetaType::QByteArray : QMetaType::QString;
     case SQL_SHORT:
     case SQL_LONG:
         return c.scale < 0 ? QMetaType::Double : QMetaType::Int;
@@ -49,7 +50,7 @@ int textSize(const fb::Column& c)
 {
     if (!c.isText())
         return 0;
-    return (c.charSet == 3) ? int(c.length / 3) : (c.charSet == 4) ? int(c.length / 4) : int(c.length);
+    return c.charSet == fb::kCharSetUnicodeFss ? int(c.length / 3) : c.charSet == fb::kCharSetUtf8 ? int(c.length / 4) : int(c.length);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/cp1254.h"
 #include "data/fb/fb_api.h"
+#include "data/fb/fb_charsets.h"
 
 #include <ibase.h>
 
@@ -12,9 +13,6 @@ namespace tervona::fb {
 
 namespace {
 
-constexpr unsigned kOctets = 1;
-constexpr unsigned kUnicodeFss = 3;
-constexpr unsigned kUtf8 = 4;
 
 // Inside a packed row, a blob is a tag byte and then either the blob id
 // or, for a value written by this program and not yet re-read, the bytes.
@@ -37,9 +35,9 @@ T readAs(const unsigned char* p)
 QVariant decodeText(const Column& c, const unsigned char* data, unsigned len)
 {
     const char* s = reinterpret_cast<const char*>(data);
-    if (c.charSet == kOctets)
+    if (c.charSet == kCharSetOctets)
         return QByteArray(s, int(len));
-    if (c.charSet == kUnicodeFss || c.charSet == kUtf8)
+    if (isUtf8CharSet(c.charSet))
         return QString::fromUtf8(s, int(len));
     return fromCp1254(s, int(len));
 }
@@ -124,7 +122,7 @@ void appendValue(QByteArray& out, const Column& c, const QVariant& v)
     case SQL_VARYING:
         if (v.userType() == QMetaType::QByteArray)
             out.append(v.toByteArray());
-        else if (c.charSet == kUnicodeFss || c.charSet == kUtf8)
+        else if (isUtf8CharSet(c.charSet))
             out.append(v.toString().toUtf8());
         else
             out.append(toCp1254(v.toString()));
@@ -195,7 +193,7 @@ QVariant nullOf(const Column& c)
     switch (c.type) {
     case SQL_TEXT:
     case SQL_VARYING:
-        return c.charSet == kOctets ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(QMetaType::fromType<QString>());
+        return c.charSet == kCharSetOctets ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(QMetaType::fromType<QString>());
     case SQL_SHORT:
     case SQL_LONG:
         return c.scale < 0 ? QVariant(QMetaType::fromType<double>()) : QVariant(QMetaType::fromType<int>());

@@ -170,6 +170,8 @@ QStringList ServiceManager::listUsers()
     const unsigned char receive[] = {isc_info_svc_get_users};
     QByteArray all;
     unsigned char buffer[8192];
+    // The list arrives in pieces that may split an entry; it has all come
+    // when the service answers with an empty piece and is not still busy.
     for (;;) {
         call([&](auto* st) { service_->query(st, 0, nullptr, sizeof receive, receive, sizeof buffer, buffer); });
         const unsigned char* p = buffer;
@@ -177,11 +179,12 @@ QStringList ServiceManager::listUsers()
             break;
         const int len = readInt16(p);
         p += 2;
-        if (len == 0)
+        if (len == 0) {
+            if (*p == isc_info_data_not_ready)
+                continue;
             break;
+        }
         all.append(reinterpret_cast<const char*>(p), len);
-        if (p[len] != isc_info_truncated)
-            break;
     }
     const unsigned char* p = reinterpret_cast<const unsigned char*>(all.constData());
     const unsigned char* end = p + all.size();

@@ -2,6 +2,7 @@
 
 #include "common/cp1254.h"
 #include "data/fb/fb_api.h"
+#include "data/fb/fb_charsets.h"
 #include "data/fb/fb_blob.h"
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_transaction.h"
@@ -15,10 +16,6 @@ namespace tervona::fb {
 
 namespace {
 
-constexpr unsigned kWin1254 = 53;
-constexpr unsigned kOctets = 1;
-constexpr unsigned kUnicodeFss = 3;
-constexpr unsigned kUtf8 = 4;
 
 template <typename T>
 void writeAs(unsigned char* p, T v)
@@ -44,7 +41,7 @@ QByteArray encodeText(const QVariant& v, unsigned charSet)
 {
     if (v.userType() == QMetaType::QByteArray)
         return v.toByteArray();
-    if (charSet == kUnicodeFss || charSet == kUtf8)
+    if (isUtf8CharSet(charSet))
         return v.toString().toUtf8();
     return toCp1254(v.toString());
 }
@@ -58,7 +55,7 @@ Slot slotFor(const QVariant& v, unsigned declaredType, unsigned declaredCharSet)
     case QMetaType::QString:
     case QMetaType::QByteArray:
     case QMetaType::QChar: {
-        s.charSet = isTextType(declaredType) ? declaredCharSet : kWin1254;
+        s.charSet = isTextType(declaredType) ? declaredCharSet : kCharSetWin1254;
         s.bytes = encodeText(v, s.charSet);
         s.type = SQL_VARYING;
         s.length = unsigned(std::max<qsizetype>(1, s.bytes.size()));
@@ -100,7 +97,7 @@ Slot slotFor(const QVariant& v, unsigned declaredType, unsigned declaredCharSet)
         break;
     default:
         // anything else travels as its text
-        s.charSet = isTextType(declaredType) ? declaredCharSet : kWin1254;
+        s.charSet = isTextType(declaredType) ? declaredCharSet : kCharSetWin1254;
         s.bytes = encodeText(v.toString(), s.charSet);
         s.type = SQL_VARYING;
         s.length = unsigned(std::max<qsizetype>(1, s.bytes.size()));

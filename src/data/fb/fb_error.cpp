@@ -61,8 +61,13 @@ DbErrorFacts FbError::facts() const
     DbErrorFacts f;
     // Order matters: an account that exists also reports a unique key
     // violation in the security database, and a lost connection can
-    // report a network error as well.
-    if (has(isc_gsec_err_add) || has(isc_error_adding_sec_record) || message_.contains(QLatin1String("USER_NAME_INDEX"))) {
+    // report a network error as well. Adding an account fails with the
+    // same leading code for other reasons too (an account without the
+    // right to add accounts gets a missing INSERT privilege under it), so
+    // only the key violation under it means the name is taken.
+    const bool addingAccountFailed = has(isc_gsec_err_add) || has(isc_error_adding_sec_record);
+    if ((addingAccountFailed && (has(isc_unique_key_violation) || has(isc_no_dup)))
+        || message_.contains(QLatin1String("USER_NAME_INDEX"))) {
         f.kind = DbErrorKind::AccountExists;
     } else if (has(isc_login) || has(isc_sec_context)) {
         f.kind = DbErrorKind::LoginFailed;

@@ -1,6 +1,5 @@
 #include "data/fb/fb_service.h"
 
-#include "common/cp1254.h"
 #include "data/fb/fb_api.h"
 
 #include <ibase.h>
@@ -109,8 +108,10 @@ void ServiceManager::drainOutput(const LineSink& onLine)
                 continue;
             return;  // isc_info_end: the service has finished
         }
+        // The attachment asked for UTF-8 names, and the server answers in
+        // UTF-8 as well: file names and metadata names in these lines.
         if (onLine)
-            onLine(fromCp1254(QByteArray(reinterpret_cast<const char*>(p), len)));
+            onLine(QString::fromUtf8(reinterpret_cast<const char*>(p), len));
     }
 }
 

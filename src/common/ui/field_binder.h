@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace tervona {
+
+class DataSet;
+
+enum class TextCase { AsTyped, TurkishUpper, Lower };
+
+// Binds a card's widgets to the fields of one data set, in one place:
+// the widgets show the current row, and typing into one puts the data
+// set into edit state and gives the field its value, as data-aware
+// controls do.
+class FieldBinder : public QObject {
+public:
+    explicit FieldBinder(DataSet& dataSet, QObject* parent = nullptr);
+    ~FieldBinder() override;
+
+    // maxLength 0 takes the field's own size.
+    void bind(QLineEdit* edit, const QString& field, TextCase textCase = TextCase::AsTyped, int maxLength = 0);
+    void bindDate(QLineEdit* edit, const QString& field);
+    void bind(QPlainTextEdit* edit, const QString& field, TextCase textCase = TextCase::AsTyped, int maxLength = 0);
+    void bind(QCheckBox* box, const QString& field, const QString& checkedValue = QStringLiteral("1"),
+              const QString& uncheckedValue = QStringLiteral("0"));
+    void bind(QComboBox* box, const QString& field, TextCase textCase = TextCase::AsTyped);
+
+    // Shows the current row in every bound widget.
+    void refresh();
+
+private:
+    struct Binding {
+        QWidget* widget;
+        QString field;
+        std::function<void()> show;
+    };
+    void write(const QString& field, const QVariant& value);
+    int fieldSize(const QString& field) const;
+
+    DataSet& dataSet_;
+    std::vector<Binding> bindings_;
+    int subscription_ = 0;
+    bool showing_ = false;
+    bool writing_ = false;
+};
+
+} // namespace tervona

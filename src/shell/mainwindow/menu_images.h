@@ -1,0 +1,55 @@
+#pragma once
+
+namespace tervona::img {
+
+// Places in the main menu's image list. The tree's node images sit at 7
+// and 8, where every window of the program expects them.
+enum MenuImage : int {
+    MemberCard = 0,
+    MemberSearch = 1,
+    MemberImport = 2,
+    MemberNumbering = 3,
+    TransferList = 4,
+    DuesList = 5,
+    ResignedMembers = 6,
+    TreeNode = 7,
+    TreeNodeSelected = 8,
+    MemberListPrint = 9,
+    StatisticsActive = 10,
+    StatisticsResigned = 11,
+    Institutions = 12,
+    Workplaces = 13,
+    WorkplaceTypes = 14,
+    JobTitles = 15,
+    EducationLevels = 16,
+    LawNumbers = 17,
+    SmsSingle = 18,
+    SmsBulk = 19,
+    SmsReport = 20,
+    SmsCredit = 21,
+    SmsAccount = 22,
+    LogOff = 23,
+    EditToolbar = 24,
+    ResetToolbar = 25,
+    Branches = 26,
+    Users = 27,
+    ProgramSettings = 28,
+    PasswordChange = 29,
+    Backup = 30,
+    Restore = 31,
+    EditToolsMenu = 32,
+    NewNote = 33,
+    ShowNotes = 34,
+    HideNotes = 35,
+    Help = 36,
+    ContactHelp = 37,
+    About = 38,
+    VersionImport = 39,
+    News = 40,
+    WebSite = 41,
+    VersionCheck = 42,
+    Close = 43,
+    Count = 44,
+};
+
+} // namespace tervona::img

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace tervona {
+
+inline const QString kMakerName = QStringLiteral("Kavrelon");
+inline const QString kProgramName = QStringLiteral("Tervona");
+
+// "Kavrelon Tervona": the application title, the prefix of every
+// information box's caption.
+QString ApplicationTitleText();
+
+// The main window's caption: maker, program and version text,
+// "Kavrelon Tervona s5.05 (Beta-03)".
+QString MainWindowCaption();
+
+// What the about box shows.
+struct AboutTexts {
+    QString caption;      // the main window's caption
+    QString programName;  // "Tervona"
+    QString version;      // the version text
+};
+AboutTexts AboutBoxTexts();
+
+inline const QString kCloseQuestion = QStringLiteral("Programı kapatmak istediğinizden emin misiniz?");
+inline const QString kToolbarResetQuestion =
+    QStringLiteral("Araç çubuğu sıfırlanacak. Devam etmek istiyor musunuz");
+
+// Asks before the program closes; true to close.
+bool ConfirmProgramClose();
+// Asks before the toolbar is reset (No preselected); true unless the answer is No.
+bool ConfirmToolbarReset();
+
+} // namespace tervona

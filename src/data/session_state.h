@@ -7,7 +7,7 @@ namespace tervona {
 // Who is logged in and how: written by the login, read everywhere.
 struct SessionState {
     bool ServerMode = false;
-    bool HeadOfficeUser = false;
+    bool HeadOfficeUser = true;
     bool AuthorisedUser = false;
     QString LoginUserName;
     QString LoginPassword;

@@ -1,0 +1,229 @@
+#include "shell/settings/field_binder.h"
+
+#include "data/dataset.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+
+namespace tervona {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy");
+
+QString numberText(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    const double d = value.toDouble();
+    return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
+}
+
+QString memoText(const QVariant& value)
+{
+    QString text = value.toString();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+bool sameValue(const QVariant& stored, const QVariant& meant)
+{
+    return !stored.isNull() && stored.isValid() && stored.toString() == meant.toString();
+}
+
+// Empty text is an empty field.
+QVariant textValue(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+} // namespace
+
+FieldBinder::FieldBinder(DataSet& dataSet, QObject* parent) : QObject(parent), dataSet_(dataSet)
+{
+    subscription_ = dataSet_.subscribe([this](const DataSetChange& change) {
+        if (change.kind != DataSetChange::RowsFetched && !writing_)
+            reload();
+    });
+}
+
+FieldBinder::~FieldBinder()
+{
+    dataSet_.unsubscribe(subscription_);
+}
+
+bool FieldBinder::hasRow() const
+{
+    return dataSet_.isActive() && (dataSet_.isEditing() || !dataSet_.isEmpty());
+}
+
+QVariant FieldBinder::current(const QString& field) const
+{
+    return hasRow() ? dataSet_.value(field) : QVariant();
+}
+
+void FieldBinder::add(const QString& field, QWidget* widget, std::function<void(const QVariant&)> show)
+{
+    bindings_.push_back({field, widget, std::move(show)});
+    showing_ = true;
+    bindings_.back().show(current(field));
+    showing_ = false;
+}
+
+void FieldBinder::write(const QString& field, const QVariant& value)
+{
+    if (showing_)
+        return;
+    writing_ = true;
+    try {
+        if (!dataSet_.isEditing())
+            dataSet_.edit();
+        dataSet_.setValue(field, value);
+    } catch (...) {
+        writing_ = false;
+        reload();
+        throw;
+    }
+    writing_ = false;
+    if (afterUserChange)
+        afterUserChange(field);
+}
+
+void FieldBinder::reload()
+{
+    showing_ = true;
+    for (const Binding& b : bindings_)
+        b.show(current(b.field));
+    showing_ = false;
+    if (afterReload)
+        afterReload();
+}
+
+QWidget* FieldBinder::widgetFor(const QString& field) const
+{
+    for (const Binding& b : bindings_) {
+        if (b.field.compare(field, Qt::CaseInsensitive) == 0)
+            return b.widget;
+    }
+    return nullptr;
+}
+
+void FieldBinder::bindText(QLineEdit* edit, const QString& field)
+{
+    if (dataSet_.isActive() && dataSet_.hasField(field)) {
+        const int size = dataSet_.fieldDef(dataSet_.fieldIndex(field)).size;
+        if (size > 0)
+            edit->setMaxLength(size);
+    }
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { write(field, textValue(text)); });
+    add(field, edit, [edit](const QVariant& v) { edit->setText(v.toString()); });
+}
+
+void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
+{
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field] {
+        QString text = edit->toPlainText();
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        write(field, textValue(text));
+    });
+    add(field, edit, [edit](const QVariant& v) { edit->setPlainText(memoText(v)); });
+}
+
+void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
+{
+    edit->setInputMask(QStringLiteral("99.99.9999;_"));
+    auto parse = [](const QString& text, bool* ok) {
+        QString digits = text;
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        *ok = true;
+        if (digits.isEmpty())
+            return QVariant();
+        const QDate date = QDate::fromString(text, kDateFormat);
+        *ok = date.isValid();
+        return QVariant(date);
+    };
+    // A whole date goes in while it is typed, so a button pressed by its
+    // shortcut sees it; what is left unfinished is undone on leaving.
+    connect(edit, &QLineEdit::textEdited, this, [this, field, parse](const QString& text) {
+        bool ok = false;
+        const QVariant value = parse(text, &ok);
+        if (ok)
+            write(field, value);
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field, parse] {
+        bool ok = false;
+        parse(edit->text(), &ok);
+        if (!ok) {
+            showing_ = true;
+            edit->setText(current(field).toDate().toString(kDateFormat));
+            edit->setCursorPosition(0);
+            showing_ = false;
+        }
+    });
+    add(field, edit, [edit](const QVariant& v) {
+        edit->setText(v.toDate().toString(kDateFormat));
+        edit->setCursorPosition(0);
+    });
+}
+
+void FieldBinder::bindNumber(QLineEdit* edit, const QString& field)
+{
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,15}([.,][0-9]{0,6})?")), edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, field](QString text) {
+        if (text.isEmpty()) {
+            write(field, QVariant());
+            return;
+        }
+        bool ok = false;
+        const double value = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (ok)
+            write(field, value);
+    });
+    add(field, edit, [edit](const QVariant& v) { edit->setText(numberText(v)); });
+}
+
+void FieldBinder::bindLabel(QLabel* label, const QString& field)
+{
+    label->setTextFormat(Qt::PlainText);
+    add(field, label, [label](const QVariant& v) { label->setText(v.toString()); });
+}
+
+void FieldBinder::bindChoice(QButtonGroup* group, const QString& field, const QList<QVariant>& values)
+{
+    connect(group, &QButtonGroup::idToggled, this, [this, field, values](int id, bool checked) {
+        if (checked && id >= 0 && id < values.size())
+            write(field, values.at(id));
+    });
+    QWidget* first = group->buttons().isEmpty() ? nullptr : group->buttons().first();
+    add(field, first, [group, values](const QVariant& v) {
+        for (int id = 0; id < values.size(); ++id) {
+            if (sameValue(v, values.at(id))) {
+                group->button(id)->setChecked(true);
+                return;
+            }
+        }
+        // a value none of the buttons stands for: none is chosen
+        group->setExclusive(false);
+        for (QAbstractButton* b : group->buttons())
+            b->setChecked(false);
+        group->setExclusive(true);
+    });
+}
+
+void FieldBinder::bindCheck(QCheckBox* box, const QString& field, const QVariant& ticked, const QVariant& cleared)
+{
+    connect(box, &QCheckBox::toggled, this, [this, field, ticked, cleared](bool on) {
+        write(field, on ? ticked : cleared);
+    });
+    add(field, box, [box, ticked](const QVariant& v) { box->setChecked(sameValue(v, ticked)); });
+}
+
+} // namespace tervona

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tervona {
+
+// The caption every window of the program carries: the main window's,
+// or the application title while there is none.
+QString MainWindowCaption();
+
+// Dresses a window before it is shown: it gets the main window's caption.
+void DressForm(QWidget* form);
+
+} // namespace tervona

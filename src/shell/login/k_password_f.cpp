@@ -1,0 +1,194 @@
+#include "shell/login/k_password_f.h"
+
+#include "common/workstation_settings.h"
+#include "data/d_genel.h"
+#include "data/session_state.h"
+#include "shell/login/k_yardim_f.h"
+#include "shell/login/key_filters.h"
+#include "shell/login/login_error_report.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tervona {
+
+namespace {
+
+constexpr int kMaxLength = 16;
+
+// Once a login has succeeded, or "Vazgeç" was pressed, in this process,
+// every later login window may be closed through its window button.
+bool closingAllowed = false;
+
+QPushButton* button(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+K_PasswordF::K_PasswordF(D_Genel& genel, QWidget* parent) : QDialog(parent), genel_(genel), rules_(genel)
+{
+    setObjectName(QStringLiteral("K_PasswordF"));
+    setWindowTitle(QStringLiteral("Kullanıcı giriş"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* heading = new QLabel(QStringLiteral("Kullanıcı Girişi"), this);
+    heading->setObjectName(QStringLiteral("Baslik"));
+    heading->setAutoFillBackground(true);
+    heading->setStyleSheet(QStringLiteral("QLabel { background: #1f3f7a; color: white; padding: 8px 12px; }"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
+    heading->setFont(headingFont);
+
+    auto* prompt = new QLabel(QStringLiteral("Kullanıcı adı ve şifrenizi giriniz"), this);
+    prompt->setObjectName(QStringLiteral("Aciklama"));
+
+    EditUser = new QLineEdit(this);
+    EditUser->setObjectName(QStringLiteral("EditUser"));
+    EditUser->setMaxLength(kMaxLength);
+    FilterAsUserName(EditUser);
+    EditPass = new QLineEdit(this);
+    EditPass->setObjectName(QStringLiteral("EditPass"));
+    EditPass->setMaxLength(kMaxLength);
+    EditPass->setEchoMode(QLineEdit::Password);
+    FilterAsPassword(EditPass);
+    rememberPassword_ = new QCheckBox(QStringLiteral("Şifremi Hatırla"), this);
+    rememberPassword_->setObjectName(QStringLiteral("SifremiHatirla"));
+    rememberPassword_->setVisible(false);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Kullanıcı Adı : "), EditUser);
+    fields->addRow(QStringLiteral("Parola : "), EditPass);
+
+    auto* network = button(QString(), QStringLiteral("NetworkBtn"), this);
+    network->setIcon(style()->standardIcon(QStyle::SP_DriveNetIcon));
+    network->setToolTip(QStringLiteral("Network Ayarları"));
+    auto* help = button(QStringLiteral("?"), QStringLiteral("YardimBtn"), this);
+    help->setFixedWidth(help->sizeHint().height() + 8);
+    auto* ok = button(QStringLiteral("Tamam"), QStringLiteral("TamamBtn"), this);
+    auto* cancel = button(QStringLiteral("Vazgeç"), QStringLiteral("VazgecBtn"), this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(network);
+    buttons->addWidget(help);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(16, 12, 16, 12);
+    body->addWidget(prompt);
+    body->addLayout(fields);
+    body->addWidget(rememberPassword_);
+    body->addSpacing(6);
+    body->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(heading);
+    layout->addLayout(body);
+    setMinimumWidth(380);
+
+    connect(EditUser, &QLineEdit::returnPressed, EditPass, [this] { EditPass->setFocus(); });
+    connect(EditPass, &QLineEdit::returnPressed, this, &K_PasswordF::login);
+    connect(ok, &QPushButton::clicked, this, &K_PasswordF::login);
+    connect(cancel, &QPushButton::clicked, this, &K_PasswordF::giveUp);
+    connect(network, &QPushButton::clicked, this, &K_PasswordF::openNetworkSettings);
+    connect(help, &QPushButton::clicked, this, &K_PasswordF::openHelp);
+    EditUser->setFocus();
+}
+
+void K_PasswordF::login()
+{
+    LoginOutcome outcome;
+    bool attempted = true;
+    try {
+        BusyCursor busy;
+        outcome = rules_.attempt(EditUser->text(), EditPass->text());
+        attempted = !outcome.restoreRefused;
+    } catch (const ProgramMustEnd&) {
+        // the reason has been shown already
+        mayClose_ = true;
+        if (loginHooks().closeMainWindow)
+            loginHooks().closeMainWindow();
+        finish(QDialog::Rejected);
+        return;
+    } catch (...) {
+        ReportCurrentError();
+    }
+    if (outcome.loggedIn) {
+        ShowLoginOutcome(outcome, loginHooks());
+        finish(QDialog::Accepted);
+    } else if (session().RestoreMode && attempted) {
+        finish(QDialog::Rejected);
+    }
+}
+
+void K_PasswordF::giveUp()
+{
+    genel_.Disconnect();
+    closingAllowed = true;
+    mayClose_ = true;
+    if (loginHooks().closeMainWindow)
+        loginHooks().closeMainWindow();
+    finish(QDialog::Rejected);
+}
+
+void K_PasswordF::openNetworkSettings()
+{
+    if (loginHooks().openNetworkSettings)
+        loginHooks().openNetworkSettings(this);
+    if (LoadWorkstationSettings().serverMode)
+        EditUser->clear();
+    EditUser->setFocus();
+}
+
+void K_PasswordF::openHelp()
+{
+    K_YardimF help(this);
+    help.exec();
+}
+
+void K_PasswordF::finish(int result)
+{
+    if (result == QDialog::Accepted)
+        closingAllowed = true;
+    mayClose_ = true;
+    done(result);
+}
+
+void K_PasswordF::reject()
+{
+    if (mayClose_ || closingAllowed)
+        QDialog::reject();
+}
+
+void K_PasswordF::closeEvent(QCloseEvent* event)
+{
+    if (mayClose_ || closingAllowed)
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+} // namespace tervona

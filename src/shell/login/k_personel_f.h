@@ -1,0 +1,71 @@
+#pragma once
+
+#include "shell/login/personel_rules.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace tervona {
+
+class D_Genel;
+class FieldBinder;
+class RecordNavigator;
+class RightsGrid;
+
+// "Personel Kayıt": the program's users, their database accounts and
+// rights, on Personel_Ds. The administrator's window.
+class K_PersonelF : public QDialog {
+public:
+    explicit K_PersonelF(D_Genel& genel, QWidget* parent = nullptr);
+    ~K_PersonelF() override;
+
+    PersonelRules& rules() { return rules_; }
+    // The box of a field, by the field's name (USERNAME, ADI, …).
+    QLineEdit* box(const QString& field) const { return boxes_.value(field); }
+    QTabWidget* pages() const { return pages_; }
+    RightsGrid* rightsGrid() const { return rightsGrid_; }
+    RecordNavigator* navigator() const { return navigator_; }
+
+    // "Yetkileri Düzenle", "Şube Kodu Bul", "Şube kodunu temizle", "Mail yaz".
+    void editRights();
+    void findBranch();
+    void clearBranch();
+    void writeMail();
+
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildGeneralPage();
+    QWidget* buildPrivatePage();
+    QWidget* buildRightsPage();
+    QLineEdit* textBox(const QString& field, QWidget* parent, void (*filter)(QLineEdit*) = nullptr);
+    QLineEdit* passwordBox(QWidget* parent);
+    bool mayClose();
+    void showState();
+    void startNewRecord();
+    void showUserType();
+    void chooseUserType(int id);
+
+    D_Genel& genel_;
+    PersonelRules rules_;
+    FieldBinder* binder_ = nullptr;
+    QHash<QString, QLineEdit*> boxes_;
+    QTabWidget* pages_ = nullptr;
+    RightsGrid* rightsGrid_ = nullptr;
+    RecordNavigator* navigator_ = nullptr;
+    QLineEdit* password_ = nullptr;
+    QButtonGroup* userType_ = nullptr;  // SUBEMERKEZ: "1" Şube, "2" Merkez
+    int subscription_ = 0;
+    bool shownOnce_ = false;
+};
+
+} // namespace tervona

@@ -1,0 +1,93 @@
+#include "shell/login/k_sifre_deg_f.h"
+
+#include "shell/login/guarded_action.h"
+#include "shell/login/key_filters.h"
+#include "shell/login/login_api.h"
+#include "shell/login/password_change.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tervona {
+
+namespace {
+
+// The login takes passwords of at most 16 of the characters its box lets
+// through; a new password must be one it can take.
+QLineEdit* passwordBox(const QString& name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setMaxLength(16);
+    FilterAsPassword(edit);
+    return edit;
+}
+
+} // namespace
+
+K_SifreDegF::K_SifreDegF(D_Genel& genel, QWidget* parent) : QDialog(parent), genel_(genel)
+{
+    setObjectName(QStringLiteral("K_SifreDegF"));
+    setWindowTitle(parent ? parent->window()->windowTitle() : QStringLiteral("Şifre Değiştirme"));
+
+    auto* heading = new QLabel(QStringLiteral("Şifre Değiştir"), this);
+    heading->setObjectName(QStringLiteral("Baslik"));
+    heading->setStyleSheet(QStringLiteral("QLabel { background: #1f3f7a; color: white; padding: 8px 12px; }"));
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
+    heading->setFont(headingFont);
+
+    EskiSifre = passwordBox(QStringLiteral("EskiSifre"), this);
+    YeniSifre = passwordBox(QStringLiteral("YeniSifre"), this);
+    SifreTekrari = passwordBox(QStringLiteral("SifreTekrari"), this);
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Eski Şifre "), EskiSifre);
+    fields->addRow(QStringLiteral("Yeni Şifre "), YeniSifre);
+    fields->addRow(QStringLiteral("Şifre Tekrarı "), SifreTekrari);
+
+    auto* ok = new QPushButton(QStringLiteral("Tamam"), this);
+    ok->setObjectName(QStringLiteral("TamamBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("İptal"), this);
+    cancel->setObjectName(QStringLiteral("IptalBtn"));
+    cancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(16, 12, 16, 12);
+    body->addLayout(fields);
+    body->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(heading);
+    layout->addLayout(body);
+    setMinimumWidth(360);
+
+    connect(ok, &QPushButton::clicked, this, &K_SifreDegF::changePassword);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (loginHooks().dressForm)
+        loginHooks().dressForm(this);
+    EskiSifre->setFocus();
+}
+
+void K_SifreDegF::changePassword()
+{
+    bool changed = false;
+    Guarded([&] {
+        changed = ChangeAdministratorPassword(genel_, EskiSifre->text(), YeniSifre->text(), SifreTekrari->text());
+    });
+    if (changed)
+        accept();
+}
+
+} // namespace tervona

@@ -1,0 +1,65 @@
+#include "shell/login/k_yardim_f.h"
+
+#include "common/cp1254.h"
+#include "common/folders.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tervona {
+
+namespace {
+
+// File names are compared without regard to case.
+QString findInProgramFolder(const QString& name)
+{
+    const QDir folder(ProgramFolder());
+    for (const QString& entry : folder.entryList(QDir::Files)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    }
+    return {};
+}
+
+} // namespace
+
+QString K_YardimF::helpText()
+{
+    const QString path = findInProgramFolder(QStringLiteral("KURULUM.TXT"));
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Yardım dosyası bulunamadı");
+    return fromCp1254(file.readAll());
+}
+
+K_YardimF::K_YardimF(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("K_YardimF"));
+    const QString heading = QStringLiteral("Kavrelon Tervona Kurulum Yardımı");
+    setWindowTitle(heading);
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(heading, this);
+    title->setObjectName(QStringLiteral("Baslik"));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    title->setFont(f);
+    layout->addWidget(title);
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("Memo"));
+    text->setReadOnly(true);
+    text->setPlainText(helpText());
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Kapat"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(640, 480);
+}
+
+} // namespace tervona

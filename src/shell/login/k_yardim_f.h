@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+namespace tervona {
+
+// The installation notes, opened from the login's "?": the text file
+// KURULUM.TXT of the program folder, or one line saying it is missing.
+class K_YardimF : public QDialog {
+public:
+    explicit K_YardimF(QWidget* parent = nullptr);
+
+    static QString helpText();
+};
+
+} // namespace tervona

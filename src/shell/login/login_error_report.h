@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tervona {
+
+// Call inside a catch block: the error being handled goes to the program's
+// error handler (the running TervonaApplication's), which logs and shows it
+// and does what its row says. Without that application object it is logged
+// and shown through the error table here, with the login counted as open
+// while K_PasswordF is shown.
+void ReportCurrentError();
+
+} // namespace tervona

@@ -1,0 +1,239 @@
+#include "shell/login/personel_rules.h"
+
+#include "common/silent_abort.h"
+#include "common/sql_literal.h"
+#include "common/text_rules.h"
+#include "common/user_dialogs.h"
+#include "data/account_admin.h"
+#include "data/d_genel.h"
+#include "data/data_error.h"
+#include "data/fb/fb_statement.h"
+#include "data/session_state.h"
+#include "shell/login/user_password.h"
+
+namespace tervona {
+
+namespace {
+
+const QString kUserName = QStringLiteral("USERNAME");
+const QString kPassword = QStringLiteral("USERPWD");
+const QString kKey = QStringLiteral("BLPERKODU");
+
+QString text(DataSet& ds, const QString& field)
+{
+    return ds.value(field).toString().trimmed();
+}
+
+} // namespace
+
+struct PersonelRules::SavedEvents {
+    DataSet::Event beforePost, beforeDelete, afterScroll, afterCancel, afterPost, onNewRecord;
+};
+
+PersonelRules::PersonelRules(D_Genel& genel) : genel_(genel), rights_(genel), saved_(std::make_unique<SavedEvents>())
+{
+    DataSet& ds = dataSet();
+    *saved_ = {ds.beforePost, ds.beforeDelete, ds.afterScroll, ds.afterCancel, ds.afterPost, ds.onNewRecord};
+    ds.beforePost = [this](DataSet& d) { beforePost(d); };
+    ds.beforeDelete = [this](DataSet& d) { beforeDelete(d); };
+    ds.afterScroll = [this](DataSet&) {
+        forgetTypedPassword();
+        Yetki_Ogren();
+    };
+    ds.afterCancel = [this](DataSet&) {
+        forgetTypedPassword();
+        Yetki_Ogren();
+    };
+    ds.afterPost = [this](DataSet&) {
+        forgetTypedPassword();
+        Yetki_Ogren();
+    };
+    ds.onNewRecord = [this](DataSet& d) {
+        d.setValue(QStringLiteral("SUBEMERKEZ"), QStringLiteral("1"));
+        d.setValue(QStringLiteral("YETKILI_DUZEYI"), QStringLiteral("0"));
+        if (newRecordStarted)
+            newRecordStarted();
+    };
+}
+
+PersonelRules::~PersonelRules()
+{
+    DataSet& ds = dataSet();
+    ds.beforePost = saved_->beforePost;
+    ds.beforeDelete = saved_->beforeDelete;
+    ds.afterScroll = saved_->afterScroll;
+    ds.afterCancel = saved_->afterCancel;
+    ds.afterPost = saved_->afterPost;
+    ds.onNewRecord = saved_->onNewRecord;
+}
+
+DataSet& PersonelRules::dataSet()
+{
+    return genel_.Personel_Ds;
+}
+
+void PersonelRules::start()
+{
+    if (!dataSet().isActive())
+        dataSet().open();
+    rights_.readTables();
+    Yetki_Ogren();
+}
+
+void PersonelRules::Yetki_Ogren()
+{
+    DataSet& ds = dataSet();
+    const QString userName = ds.isActive() && !ds.isEmpty() ? text(ds, kUserName) : QString();
+    shown_ = userName.isEmpty() ? Rights{} : rights_.GetRights(userName, QStringLiteral("UYE"));
+    if (rightsShown)
+        rightsShown();
+}
+
+void PersonelRules::editRecord()
+{
+    DataSet& ds = dataSet();
+    if (!ds.isEditing())
+        ds.edit();
+}
+
+void PersonelRules::toggle(RightsColumn column)
+{
+    // First the edit: on an empty list it begins a new record, which shows
+    // that record's (empty) rights.
+    editRecord();
+    switch (column) {
+    case RightsColumn::Insert:
+        shown_.insert = !shown_.insert;
+        break;
+    case RightsColumn::Edit:
+        shown_.update = !shown_.update;
+        break;
+    case RightsColumn::Delete:
+        shown_.remove = !shown_.remove;
+        break;
+    }
+    if (rightsShown)
+        rightsShown();
+}
+
+void PersonelRules::applyShownRights()
+{
+    const QString userName = text(dataSet(), kUserName);
+    AbortWithInfo(userName.isEmpty(), QStringLiteral("Personel kullanıcı adını girmelisiniz."));
+    rights_.Yetkilendir(userName, shown_);
+}
+
+void PersonelRules::setTypedPassword(const QString& password)
+{
+    if (password == typedPassword_)
+        return;
+    editRecord();
+    typedPassword_ = password;
+}
+
+void PersonelRules::forgetTypedPassword()
+{
+    typedPassword_.clear();
+    if (typedPasswordCleared)
+        typedPasswordCleared();
+}
+
+void PersonelRules::setBranchCode(const QString& code)
+{
+    editRecord();
+    dataSet().setValue(QStringLiteral("SUBEKODU"), code);
+}
+
+void PersonelRules::clearBranchCode()
+{
+    editRecord();
+    dataSet().setValue(QStringLiteral("SUBEKODU"), QVariant());
+}
+
+void PersonelRules::checkRequiredFields(DataSet& ds, const QString& userName)
+{
+    AbortWithInfo(text(ds, QStringLiteral("ADI")).isEmpty(), QStringLiteral("Personel adını girmelisiniz."));
+    AbortWithInfo(text(ds, QStringLiteral("SOYADI")).isEmpty(), QStringLiteral("Personel soyadını girmelisiniz."));
+    AbortWithInfo(userName.isEmpty(), QStringLiteral("Personel kullanıcı adını girmelisiniz."));
+    AbortWithInfo(userName.size() < 3, QStringLiteral("Kullanıcı adını 3 karakterden az giremezsiniz."));
+    AbortWithInfo(typedPassword_.isEmpty() && text(ds, kPassword).isEmpty(),
+                  QStringLiteral("Personel kullanıcı şifresini girmelisiniz."));
+    AbortWithInfo(text(ds, QStringLiteral("SUBEMERKEZ")) == QLatin1String("1")
+                      && text(ds, QStringLiteral("SUBEKODU")).isEmpty(),
+                  QStringLiteral("Şube kodunu giriniz..."));
+    // The server's own administrator is no program user: saving one would
+    // set the server administrator's password from this window.
+    AbortWithInfo(AccountAdmin::accountName(userName) == QLatin1String("SYSDBA"),
+                  QStringLiteral("SYSDBA kullanıcı adı olarak kullanılamaz."));
+}
+
+// The account gets the password as typed; the record keeps its hash. An
+// account that exists keeps its password unless a new one was typed.
+void PersonelRules::updateAccount(DataSet& ds, const QString& userName)
+{
+    AccountAdmin accounts(genel_.Tervona_DB, session().ServerMode ? ConnectMode::Server : ConnectMode::Client);
+    if (accounts.exists(userName)) {
+        if (!typedPassword_.isEmpty())
+            accounts.changePassword(userName, typedPassword_);
+    } else {
+        AbortWithInfo(typedPassword_.isEmpty(), QStringLiteral("Personel kullanıcı şifresini girmelisiniz."));
+        accounts.add(userName, typedPassword_);
+    }
+    if (typedPassword_.isEmpty())
+        return;
+    const QString hash = HashUserPassword(typedPassword_);
+    if (ds.fieldByName(kPassword).size() < hash.size()) {
+        // Only a database no administrator has logged in to since this
+        // version came can have the narrow column.
+        throw DataError(QStringLiteral("PERSONEL.USERPWD alanı parola özeti için dar. "
+                                       "Programa Yetkili olarak yeniden giriniz."));
+    }
+    ds.setValue(kPassword, hash);
+}
+
+void PersonelRules::beforePost(DataSet& ds)
+{
+    const QString userName = text(ds, kUserName);
+    const QVariant key = ds.value(kKey);
+    const QString duplicateQuery = QStringLiteral("SELECT USERNAME FROM PERSONEL WHERE  (BLPERKODU <> ")
+        + SqlNumber(key.isNull() ? 0.0 : key.toDouble()) + QStringLiteral(") and (UPPER(USERNAME) = ")
+        + SqlText(TrUpper(userName)) + QStringLiteral(")");
+    genel_.Tervona_Tr.ensureStarted();
+    {
+        fb::Statement duplicate(genel_.Tervona_DB, genel_.Tervona_Tr);
+        duplicate.prepare(duplicateQuery);
+        auto cursor = duplicate.openCursor();
+        if (cursor->fetch())
+            AbortWithInfo(true, cursor->value(0).toString().trimmed()
+                                    + QStringLiteral(" bu kullanıcı adı daha önceden eklenmiş."));
+    }
+
+    checkRequiredFields(ds, userName);
+    rights_.Yetkilendir(userName, shown_);
+    InfoBox(QStringLiteral(" Yetkiler düzenlenmiştir."));
+    updateAccount(ds, userName);
+    rights_.Yetkilendir(userName, shown_);
+
+    if (key.isNull()) {
+        const int newKey = genel_.NewKodu(1, QStringLiteral("PERSONEL_GEN"));
+        if (newKey < 0)
+            throw DataError(QStringLiteral("PERSONEL_GEN üreticisinden yeni anahtar alınamadı."));
+        ds.setValue(kKey, newKey);
+    }
+}
+
+void PersonelRules::beforeDelete(DataSet& ds)
+{
+    if (AskDeleteRecord() != DialogAnswer::Yes)
+        throw SilentAbort{};
+    const QString userName = text(ds, kUserName);
+    if (userName.isEmpty())
+        return;
+    AccountAdmin accounts(genel_.Tervona_DB, session().ServerMode ? ConnectMode::Server : ConnectMode::Client);
+    // An account removed by hand must not keep its record for ever.
+    if (accounts.exists(userName))
+        accounts.remove(userName);
+    rights_.ClearRights_All(userName);
+}
+
+} // namespace tervona

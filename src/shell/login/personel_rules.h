@@ -1,0 +1,78 @@
+#pragma once
+
+#include "shell/login/user_rights.h"
+
+#include <QString>
+#include <functional>
+
+namespace tervona {
+
+class D_Genel;
+class DataSet;
+
+enum class RightsColumn { Insert, Edit, Delete };
+
+// The rules of the users window on Personel_Ds, in place for the life of
+// the object: saving a user makes or updates the user's database account
+// and applies the rights shown; deleting one removes the account and every
+// privilege; moving to another user or cancelling shows that user's rights.
+//
+// The rights view is the one row "Sendika" of the window: the user's rights
+// are the same on every table. The password typed in "Parolası" is held here
+// and never shown again: the record keeps only its hash.
+class PersonelRules {
+public:
+    explicit PersonelRules(D_Genel& genel);
+    ~PersonelRules();
+    PersonelRules(const PersonelRules&) = delete;
+    PersonelRules& operator=(const PersonelRules&) = delete;
+
+    DataSet& dataSet();
+    UserRights& rights() { return rights_; }
+
+    // Opens Personel_Ds when needed, reads the rights table list and shows
+    // the current user's rights.
+    void start();
+
+    // Yetki_Ogren: the rights view from the server, for the current user.
+    void Yetki_Ogren();
+    const Rights& shownRights() const { return shown_; }
+    // A click on a rights cell: flips that right in the view and puts the
+    // record into edit mode, so that saving applies it.
+    void toggle(RightsColumn column);
+    // "Yetkileri Düzenle": Yetkilendir for the current user, now.
+    void applyShownRights();
+
+    // The password typed for the current record; empty keeps the stored one.
+    void setTypedPassword(const QString& password);
+    const QString& typedPassword() const { return typedPassword_; }
+
+    // "Şube Kodu Bul" (with the chosen code) and "Şube kodunu temizle".
+    void setBranchCode(const QString& code);
+    void clearBranchCode();
+
+    // Told when the rights view changed, when a new record began (the
+    // window shows its first page and focuses the name box) and when the
+    // typed password was dropped.
+    std::function<void()> rightsShown;
+    std::function<void()> newRecordStarted;
+    std::function<void()> typedPasswordCleared;
+
+private:
+    void beforePost(DataSet& ds);
+    void beforeDelete(DataSet& ds);
+    void checkRequiredFields(DataSet& ds, const QString& userName);
+    void updateAccount(DataSet& ds, const QString& userName);
+    void forgetTypedPassword();
+    void editRecord();
+
+    D_Genel& genel_;
+    UserRights rights_;
+    Rights shown_;
+    QString typedPassword_;
+
+    struct SavedEvents;
+    std::unique_ptr<SavedEvents> saved_;
+};
+
+} // namespace tervona

@@ -1,0 +1,127 @@
+// Two workstations on one Firebird server working on the same members.
+#include "server_fixtures.h"
+
+#include "common/error_table.h"
+#include "common/scripted_dialogs.h"
+#include "data/d_dosya.h"
+#include "data/d_genel.h"
+#include "data/session_state.h"
+#include "members/member_rules.h"
+#include "reference/branch_rules.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace tervona;
+using namespace tervona::test;
+
+namespace {
+
+// One workstation: its own sessions on the shared main database.
+struct Workstation {
+    explicit Workstation(const ServerDatabase& db)
+    {
+        genel.Tervona_DB.setDatabaseName(db.address());
+        genel.Tervona_DB.setParams(loginParams("SYSDBA", testServer().sysdbaPassword));
+        genel.Tervona_DB.open();
+        MemberHooks hooks;
+        hooks.cardOpen = [] { return true; };
+        InstallMemberRules(genel, hooks);
+        genel.Ayar_Ds.open();
+        genel.Varsayilan();
+        genel.RefreshSettingsQuery();
+        genel.Uye_Ds.setSelectSql("SELECT * FROM UYE ORDER BY BLUYEKODU");
+        genel.Uye_Ds.open();
+    }
+    ~Workstation() { genel.Disconnect(); }
+
+    void addMember(const QString& name)
+    {
+        DataSet& d = genel.Uye_Ds;
+        d.insert();
+        d.setValue("ADI", name);
+        d.setValue("SOYADI", "DEMİR");
+        d.post();
+    }
+
+    D_Dosya dosya;
+    D_Genel genel{dosya};
+};
+
+class MemberWorkstationsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        exec(db.connection, "INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU) VALUES (1, 'ANK', 'ANKARA', 'A')");
+        exec(db.connection, "CREATE GENERATOR SUBE_ANK_GEN");
+        session().HeadOfficeUser = false;
+        session().AuthorisedUser = true;
+        session().UserBranchCode = "ANK";
+        session().UserBranchName = "ANKARA";
+    }
+    void TearDown() override { session() = SessionState{}; }
+
+    ScriptedDialogs dialogs;
+    ScopedUserDialogs scoped{dialogs};
+    ServerDatabase db{"uye", ServerDatabase::Contents::MainDatabase};
+};
+
+} // namespace
+
+TEST_F(MemberWorkstationsTest, SecondSaveOfAHeldMemberFailsAtOnceAndTheFirstIsKept)
+{
+    Workstation first(db), second(db);
+    first.addMember("ALİ");
+    second.genel.Uye_Ds.refresh();
+    second.genel.Uye_Ds.requeryKeepPosition();
+    ASSERT_EQ(second.genel.Uye_Ds.value("ADI").toString(), "ALİ");
+
+    // The first workstation's change is written but not yet committed.
+    fb::Statement::run(first.genel.Tervona_DB, first.genel.Tervona_Tr,
+                       "UPDATE UYE SET EVTEL = '3121234567' WHERE BLUYEKODU = 1");
+    DataSet& d = second.genel.Uye_Ds;
+    d.edit();
+    d.setValue("EVTEL", "2161234567");
+    try {
+        d.post();
+        FAIL() << "the second save waited or went through";
+    } catch (const fb::FbError& e) {
+        ErrorInput input;
+        input.message = e.message();
+        input.facts = e.facts();
+        const ErrorResponse r = LookUpErrorTable(input);
+        EXPECT_EQ(r.row, 5);
+        EXPECT_EQ(r.text, "İşlem yapmaya çalıştığınız kayıt başka bir kullanıcı tarafından düzenlenmektedir");
+    }
+    EXPECT_EQ(d.state(), DataSetState::Edit) << "the second workstation keeps what it typed";
+    d.cancel();
+    first.genel.Tervona_Tr.commitRetaining();
+    EXPECT_EQ(scalar(db.connection, "SELECT EVTEL FROM UYE WHERE BLUYEKODU = 1").toString(), "3121234567");
+}
+
+TEST_F(MemberWorkstationsTest, MembersSavedAtTheSameTimeNeverShareANumber)
+{
+    Workstation first(db), second(db);
+    for (int i = 0; i < 15; ++i) {
+        first.addMember(QString("BİRİNCİ %1").arg(i));
+        second.addMember(QString("İKİNCİ %1").arg(i));
+    }
+    QSet<QString> keys, numbers, branchNumbers;
+    auto c = db.attachAsSysdba();
+    fb::Transaction t(*c);
+    fb::Statement st(*c, t);
+    st.prepare("SELECT BLUYEKODU, UYENO, SUBEUYENO FROM UYE");
+    auto cur = st.openCursor();
+    int rows = 0;
+    while (cur->fetch()) {
+        ++rows;
+        keys << cur->value(0).toString();
+        numbers << cur->value(1).toString();
+        branchNumbers << cur->value(2).toString();
+    }
+    EXPECT_EQ(rows, 30);
+    EXPECT_EQ(keys.size(), 30);
+    EXPECT_EQ(numbers.size(), 30);
+    EXPECT_EQ(branchNumbers.size(), 30);
+    EXPECT_TRUE(branchNumbers.contains("A30"));
+}

@@ -11,6 +11,7 @@
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
+#include "maintenance/layout_commands.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -29,6 +30,7 @@ const char* const kUsage =
     "  upgrade   ana veritabanını güncel yapıya getirir\n"
     "  info      yapı sürümünü ve tablo başına kayıt sayılarını yazar\n"
     "  password  yönetici parolasını değiştirir (--new YENİ)\n"
+    "  layout    rapor dosyasını gösterir ya da PDF'e basar (tervona-admin layout)\n"
     "Seçenekler: --program-folder KLASÖR, --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI\n";
 
@@ -189,6 +191,8 @@ int changePassword(const Options& o, QTextStream& out)
 
 int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
+    if (arguments.value(0) == QLatin1String("layout"))
+        return RunLayoutCommand(arguments.mid(1), out, err);
     Options o;
     QString problem;
     if (!parse(arguments, o, problem)) {

@@ -1,12 +1,13 @@
 #include "maintenance/admin_commands.h"
+#include "maintenance/layout_commands.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const auto app = tervona::CreateAdminApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return tervona::RunAdminCommand(app.arguments().mid(1), out, err);
+    return tervona::RunAdminCommand(app->arguments().mid(1), out, err);
 }

@@ -2,7 +2,7 @@
 
 #include "shell/settings/workstation_file.h"
 
-namespace tervona {
+namespace tervona::settings {
 
 BackupSettings LoadBackupSettings()
 {
@@ -19,4 +19,4 @@ bool StoreBackupSettings(const BackupSettings& settings)
     });
 }
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace tervona {
+namespace tervona::settings {
 
 // The automatic backup settings of this workstation, as the settings
 // window's "Yedekleme" page shows them.
@@ -20,4 +20,4 @@ BackupSettings LoadBackupSettings();
 // message) when the file could not be written.
 bool StoreBackupSettings(const BackupSettings& settings);
 
-} // namespace tervona
+} // namespace tervona::settings

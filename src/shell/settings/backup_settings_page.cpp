@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace tervona {
+namespace tervona::settings {
 
 BackupSettingsPage::BackupSettingsPage(QWidget* parent) : QWidget(parent)
 {
@@ -59,6 +59,7 @@ BackupSettingsPage::BackupSettingsPage(QWidget* parent) : QWidget(parent)
     undo_->setObjectName(QStringLiteral("YedekIptalBtn"));
     for (QPushButton* b : {save_, undo_}) {
         b->setAutoDefault(false);
+        b->setMinimumWidth(b->sizeHint().width() + 20);
         buttons->addWidget(b);
     }
     buttons->addStretch();
@@ -131,4 +132,4 @@ void BackupSettingsPage::chooseFolder()
         folder_->setText(QDir::toNativeSeparators(chosen));
 }
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -8,7 +8,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-namespace tervona {
+namespace tervona::settings {
 
 // "Yedekleme": where and how often this workstation backs up. These are
 // workstation settings kept in Ayar.Ini, saved by their own buttons.
@@ -34,4 +34,4 @@ private:
     bool loading_ = false;
 };
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -2,7 +2,7 @@
 
 #include "shell/settings/workstation_file.h"
 
-namespace tervona {
+namespace tervona::settings {
 
 QStringList ConnectionProtocols()
 {
@@ -38,4 +38,4 @@ bool StoreConnectionSettings(const ConnectionSettings& settings)
     });
 }
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tervona {
+namespace tervona::settings {
 
 // What the connection settings window edits: how this workstation reaches
 // the databases.
@@ -29,4 +29,4 @@ QString ConnectionSettingsProblem(const ConnectionSettings& settings);
 // message) when the file could not be written.
 bool StoreConnectionSettings(const ConnectionSettings& settings);
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -16,7 +16,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace tervona {
+namespace tervona::settings {
 
 namespace {
 
@@ -72,7 +72,7 @@ ConnectionSettingsForm::ConnectionSettingsForm(QWidget* parent) : QDialog(parent
     for (const auto& [name, caption] : captions) {
         auto* b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QLatin1String(name));
-        b->setMinimumWidth(90);
+        b->setMinimumWidth(std::max(90, b->sizeHint().width() + 20));
         buttons->addWidget(b);
         made << b;
     }
@@ -153,4 +153,4 @@ void ConnectionSettingsForm::closeProgram()
     QDialog::reject();
 }
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -9,7 +9,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 
-namespace tervona {
+namespace tervona::settings {
 
 // K_IBAyarF, "Network Ayarları": whether this workstation works on its own
 // database files or reaches a database server, and where that server is.
@@ -44,4 +44,4 @@ private:
     bool closeProgram_ = false;
 };
 
-} // namespace tervona
+} // namespace tervona::settings

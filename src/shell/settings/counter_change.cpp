@@ -5,7 +5,7 @@
 
 #include <limits>
 
-namespace tervona {
+namespace tervona::settings {
 
 int NextCounterNumber(D_Genel& genel, const QString& counter)
 {
@@ -37,4 +37,4 @@ std::optional<int> ChangeCounter(D_Genel& genel, const QString& counter, const Q
     return genel.NewKodu(int(step), counter);
 }
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -5,8 +5,11 @@
 #include <optional>
 
 namespace tervona {
-
 class D_Genel;
+}
+
+namespace tervona::settings {
+
 
 // The counters of the settings window: the last member number and the
 // last decision number handed out.
@@ -25,4 +28,4 @@ int NextCounterNumber(D_Genel& genel, const QString& counter);
 std::optional<int> ChangeCounter(D_Genel& genel, const QString& counter, const QString& shown,
                                  const QString& caption);
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -2,10 +2,32 @@
 
 #include "common/user_dialogs.h"
 #include "shell/app_context.h"
+#include "shell/settings/settings_windows.h"
 
 #include <QWidget>
 
+#include <functional>
+
 namespace tervona {
+
+namespace {
+
+std::function<void(QWidget*)>& formDresser()
+{
+    static std::function<void(QWidget*)> dresser;
+    return dresser;
+}
+
+} // namespace
+
+void setSettingsFormDresser(std::function<void(QWidget* form)> dresser)
+{
+    formDresser() = std::move(dresser);
+}
+
+} // namespace tervona
+
+namespace tervona::settings {
 
 QString MainWindowCaption()
 {
@@ -17,7 +39,10 @@ QString MainWindowCaption()
 
 void DressForm(QWidget* form)
 {
-    form->setWindowTitle(MainWindowCaption());
+    if (formDresser())
+        formDresser()(form);
+    else
+        form->setWindowTitle(MainWindowCaption());
 }
 
-} // namespace tervona
+} // namespace tervona::settings

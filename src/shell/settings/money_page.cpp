@@ -1,7 +1,7 @@
 // "Parasal Ayarlar": the union's currency and the money precision.
 #include "shell/settings/settings_pages.h"
 
-#include "shell/settings/field_binder.h"
+#include "shell/settings/settings_field_binder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,12 +10,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace tervona {
+namespace tervona::settings {
 
 namespace {
 
 // A symbol as it will appear beside amounts.
-QLabel* SymbolShown(const QString& field, FieldBinder& binder, QWidget* parent)
+QLabel* SymbolShown(const QString& field, SettingsFieldBinder& binder, QWidget* parent)
 {
     QLabel* label = PlainLabel(QString(), parent);
     label->setObjectName(field + QStringLiteral("_Goster"));
@@ -28,7 +28,7 @@ QLabel* SymbolShown(const QString& field, FieldBinder& binder, QWidget* parent)
     return label;
 }
 
-void AddUnitRow(QGridLayout* grid, int row, const QString& caption, const QString& field, FieldBinder& binder,
+void AddUnitRow(QGridLayout* grid, int row, const QString& caption, const QString& field, SettingsFieldBinder& binder,
                 QWidget* owner, bool showSymbol)
 {
     QLabel* label = PlainLabel(caption, owner);
@@ -44,7 +44,7 @@ void AddUnitRow(QGridLayout* grid, int row, const QString& caption, const QStrin
 
 } // namespace
 
-QWidget* MakeMoneyPage(FieldBinder& binder)
+QWidget* MakeMoneyPage(SettingsFieldBinder& binder)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ParasalPage"));
@@ -75,4 +75,4 @@ QWidget* MakeMoneyPage(FieldBinder& binder)
     return page;
 }
 
-} // namespace tervona
+} // namespace tervona::settings

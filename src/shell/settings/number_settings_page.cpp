@@ -3,7 +3,7 @@
 #include "data/d_genel.h"
 #include "data/dataset.h"
 #include "shell/settings/counter_change.h"
-#include "shell/settings/field_binder.h"
+#include "shell/settings/settings_field_binder.h"
 #include "shell/settings/form_caption.h"
 #include "shell/settings/settings_pages.h"
 
@@ -15,9 +15,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace tervona {
+namespace tervona::settings {
 
-NumberSettingsPage::NumberSettingsPage(D_Genel& genel, FieldBinder& binder, QWidget* parent)
+NumberSettingsPage::NumberSettingsPage(D_Genel& genel, SettingsFieldBinder& binder, QWidget* parent)
     : QWidget(parent), genel_(genel), binder_(binder)
 {
     setObjectName(QStringLiteral("UyeNoKararNoPage"));
@@ -127,4 +127,4 @@ void NumberSettingsPage::applyDecisionScheme()
     fixedDecision_->setEnabled(scheme == 2);
 }
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -7,15 +7,18 @@ class QLineEdit;
 class QPushButton;
 
 namespace tervona {
-
 class D_Genel;
-class FieldBinder;
+}
+
+namespace tervona::settings {
+
+class SettingsFieldBinder;
 
 // "Üye No ve Karar No": the member-number and decision-number counters and
 // schemes.
 class NumberSettingsPage : public QWidget {
 public:
-    NumberSettingsPage(D_Genel& genel, FieldBinder& binder, QWidget* parent = nullptr);
+    NumberSettingsPage(D_Genel& genel, SettingsFieldBinder& binder, QWidget* parent = nullptr);
 
     // The counter boxes as the window opens: the numbers the next records
     // would get.
@@ -31,11 +34,11 @@ private:
     QWidget* makeCounterRow(const QString& caption, const QString& name, QLineEdit*& box, const QString& counter);
 
     D_Genel& genel_;
-    FieldBinder& binder_;
+    SettingsFieldBinder& binder_;
     QLineEdit* memberNumber_ = nullptr;
     QLineEdit* decisionNumber_ = nullptr;
     QGroupBox* decisionCounter_ = nullptr;
     QWidget* fixedDecision_ = nullptr;
 };
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -6,7 +6,7 @@
 #include "data/session_state.h"
 #include "shell/settings/ayar_save_rules.h"
 #include "shell/settings/backup_settings_page.h"
-#include "shell/settings/field_binder.h"
+#include "shell/settings/settings_field_binder.h"
 #include "shell/settings/form_caption.h"
 #include "shell/settings/number_settings_page.h"
 #include "shell/settings/settings_pages.h"
@@ -21,7 +21,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace tervona {
+namespace tervona::settings {
 
 namespace {
 
@@ -55,7 +55,7 @@ ProgramSettingsForm::ProgramSettingsForm(D_Genel& genel, QWidget* parent) : QDia
     setWindowTitle(QStringLiteral("Program Ayarları"));
     if (!genel_.Ayar_Ds.isActive())
         genel_.Ayar_Ds.open();
-    binder_ = new FieldBinder(genel_.Ayar_Ds, this);
+    binder_ = new SettingsFieldBinder(genel_.Ayar_Ds, this);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(TitleStrip(QStringLiteral("Program Ayarları"), this));
@@ -64,8 +64,13 @@ ProgramSettingsForm::ProgramSettingsForm(D_Genel& genel, QWidget* parent) : QDia
     tree_->setObjectName(QStringLiteral("AyarTree"));
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(false);
-    for (const QString& name : kPageNames)
-        tree_->addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+    // Rows tall enough for the dots and accents of capital letters.
+    const int rowHeight = tree_->fontMetrics().height() + 10;
+    for (const QString& name : kPageNames) {
+        auto* item = new QTreeWidgetItem(QStringList{name});
+        item->setSizeHint(0, QSize(0, rowHeight));
+        tree_->addTopLevelItem(item);
+    }
     int widest = 0;
     for (const QString& name : kPageNames)
         widest = std::max(widest, tree_->fontMetrics().horizontalAdvance(name));
@@ -130,7 +135,7 @@ QWidget* ProgramSettingsForm::makeButtons()
         auto* b = new QPushButton(QString::fromUtf8(caption), bar);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
-        b->setMinimumWidth(90);
+        b->setMinimumWidth(std::max(90, b->sizeHint().width() + 20));
         line->addWidget(b);
     }
     connect(bar->findChild<QPushButton*>(QStringLiteral("KaydetBtn")), &QPushButton::clicked, this,
@@ -200,9 +205,13 @@ void ProgramSettingsForm::done(int result)
     } catch (const SilentAbort&) {
         return;
     }
-    genel_.RefreshSettingsQuery();
-    genel_.HassasiyetAyarla(session().ServerMode);
+    // After a lost connection there is nothing to read again, and the
+    // window must still close.
+    if (genel_.isConnected()) {
+        genel_.RefreshSettingsQuery();
+        genel_.HassasiyetAyarla(session().ServerMode);
+    }
     QDialog::done(result);
 }
 
-} // namespace tervona
+} // namespace tervona::settings

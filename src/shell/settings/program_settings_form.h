@@ -7,10 +7,13 @@ class QStackedWidget;
 class QTreeWidget;
 
 namespace tervona {
+class D_Genel;
+}
+
+namespace tervona::settings {
 
 class BackupSettingsPage;
-class D_Genel;
-class FieldBinder;
+class SettingsFieldBinder;
 class NumberSettingsPage;
 
 // K_PrgAyarF, "Program Ayarları": the organisation settings of the AYAR row
@@ -39,7 +42,7 @@ private:
     void showMissingField(const QString& field);
 
     D_Genel& genel_;
-    FieldBinder* binder_;
+    SettingsFieldBinder* binder_;
     QTreeWidget* tree_;
     QStackedWidget* pages_;
     QLabel* heading_;
@@ -47,4 +50,4 @@ private:
     BackupSettingsPage* backup_ = nullptr;
 };
 
-} // namespace tervona
+} // namespace tervona::settings

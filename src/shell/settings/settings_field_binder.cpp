@@ -1,4 +1,4 @@
-#include "shell/settings/field_binder.h"
+#include "shell/settings/settings_field_binder.h"
 
 #include "data/dataset.h"
 
@@ -11,7 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
-namespace tervona {
+namespace tervona::settings {
 
 namespace {
 
@@ -46,7 +46,7 @@ QVariant textValue(const QString& text)
 
 } // namespace
 
-FieldBinder::FieldBinder(DataSet& dataSet, QObject* parent) : QObject(parent), dataSet_(dataSet)
+SettingsFieldBinder::SettingsFieldBinder(DataSet& dataSet, QObject* parent) : QObject(parent), dataSet_(dataSet)
 {
     subscription_ = dataSet_.subscribe([this](const DataSetChange& change) {
         if (change.kind != DataSetChange::RowsFetched && !writing_)
@@ -54,22 +54,22 @@ FieldBinder::FieldBinder(DataSet& dataSet, QObject* parent) : QObject(parent), d
     });
 }
 
-FieldBinder::~FieldBinder()
+SettingsFieldBinder::~SettingsFieldBinder()
 {
     dataSet_.unsubscribe(subscription_);
 }
 
-bool FieldBinder::hasRow() const
+bool SettingsFieldBinder::hasRow() const
 {
     return dataSet_.isActive() && (dataSet_.isEditing() || !dataSet_.isEmpty());
 }
 
-QVariant FieldBinder::current(const QString& field) const
+QVariant SettingsFieldBinder::current(const QString& field) const
 {
     return hasRow() ? dataSet_.value(field) : QVariant();
 }
 
-void FieldBinder::add(const QString& field, QWidget* widget, std::function<void(const QVariant&)> show)
+void SettingsFieldBinder::add(const QString& field, QWidget* widget, std::function<void(const QVariant&)> show)
 {
     bindings_.push_back({field, widget, std::move(show)});
     showing_ = true;
@@ -77,7 +77,7 @@ void FieldBinder::add(const QString& field, QWidget* widget, std::function<void(
     showing_ = false;
 }
 
-void FieldBinder::write(const QString& field, const QVariant& value)
+void SettingsFieldBinder::write(const QString& field, const QVariant& value)
 {
     if (showing_)
         return;
@@ -96,7 +96,7 @@ void FieldBinder::write(const QString& field, const QVariant& value)
         afterUserChange(field);
 }
 
-void FieldBinder::reload()
+void SettingsFieldBinder::reload()
 {
     showing_ = true;
     for (const Binding& b : bindings_)
@@ -106,7 +106,7 @@ void FieldBinder::reload()
         afterReload();
 }
 
-QWidget* FieldBinder::widgetFor(const QString& field) const
+QWidget* SettingsFieldBinder::widgetFor(const QString& field) const
 {
     for (const Binding& b : bindings_) {
         if (b.field.compare(field, Qt::CaseInsensitive) == 0)
@@ -115,7 +115,7 @@ QWidget* FieldBinder::widgetFor(const QString& field) const
     return nullptr;
 }
 
-void FieldBinder::bindText(QLineEdit* edit, const QString& field)
+void SettingsFieldBinder::bindText(QLineEdit* edit, const QString& field)
 {
     if (dataSet_.isActive() && dataSet_.hasField(field)) {
         const int size = dataSet_.fieldDef(dataSet_.fieldIndex(field)).size;
@@ -126,7 +126,7 @@ void FieldBinder::bindText(QLineEdit* edit, const QString& field)
     add(field, edit, [edit](const QVariant& v) { edit->setText(v.toString()); });
 }
 
-void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
+void SettingsFieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
 {
     connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field] {
         QString text = edit->toPlainText();
@@ -136,7 +136,7 @@ void FieldBinder::bindMemo(QPlainTextEdit* edit, const QString& field)
     add(field, edit, [edit](const QVariant& v) { edit->setPlainText(memoText(v)); });
 }
 
-void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
+void SettingsFieldBinder::bindDate(QLineEdit* edit, const QString& field)
 {
     edit->setInputMask(QStringLiteral("99.99.9999;_"));
     auto parse = [](const QString& text, bool* ok) {
@@ -173,7 +173,7 @@ void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
     });
 }
 
-void FieldBinder::bindNumber(QLineEdit* edit, const QString& field)
+void SettingsFieldBinder::bindNumber(QLineEdit* edit, const QString& field)
 {
     edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,15}([.,][0-9]{0,6})?")), edit));
@@ -190,13 +190,13 @@ void FieldBinder::bindNumber(QLineEdit* edit, const QString& field)
     add(field, edit, [edit](const QVariant& v) { edit->setText(numberText(v)); });
 }
 
-void FieldBinder::bindLabel(QLabel* label, const QString& field)
+void SettingsFieldBinder::bindLabel(QLabel* label, const QString& field)
 {
     label->setTextFormat(Qt::PlainText);
     add(field, label, [label](const QVariant& v) { label->setText(v.toString()); });
 }
 
-void FieldBinder::bindChoice(QButtonGroup* group, const QString& field, const QList<QVariant>& values)
+void SettingsFieldBinder::bindChoice(QButtonGroup* group, const QString& field, const QList<QVariant>& values)
 {
     connect(group, &QButtonGroup::idToggled, this, [this, field, values](int id, bool checked) {
         if (checked && id >= 0 && id < values.size())
@@ -218,7 +218,7 @@ void FieldBinder::bindChoice(QButtonGroup* group, const QString& field, const QL
     });
 }
 
-void FieldBinder::bindCheck(QCheckBox* box, const QString& field, const QVariant& ticked, const QVariant& cleared)
+void SettingsFieldBinder::bindCheck(QCheckBox* box, const QString& field, const QVariant& ticked, const QVariant& cleared)
 {
     connect(box, &QCheckBox::toggled, this, [this, field, ticked, cleared](bool on) {
         write(field, on ? ticked : cleared);
@@ -226,4 +226,4 @@ void FieldBinder::bindCheck(QCheckBox* box, const QString& field, const QVariant
     add(field, box, [box, ticked](const QVariant& v) { box->setChecked(sameValue(v, ticked)); });
 }
 
-} // namespace tervona
+} // namespace tervona::settings

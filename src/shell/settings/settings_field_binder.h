@@ -15,17 +15,20 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace tervona {
-
 class DataSet;
+}
+
+namespace tervona::settings {
+
 
 // Keeps widgets in step with the fields of a data set's current row. What
 // the user changes goes into the record buffer at once, putting the data
 // set into edit first; whatever changes the row (opening, posting,
 // cancelling, another window's edit) is shown again in every widget.
-class FieldBinder : public QObject {
+class SettingsFieldBinder : public QObject {
 public:
-    explicit FieldBinder(DataSet& dataSet, QObject* parent = nullptr);
-    ~FieldBinder() override;
+    explicit SettingsFieldBinder(DataSet& dataSet, QObject* parent = nullptr);
+    ~SettingsFieldBinder() override;
 
     DataSet& dataSet() const { return dataSet_; }
 
@@ -71,4 +74,4 @@ private:
     std::vector<Binding> bindings_;
 };
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -1,6 +1,6 @@
 #include "shell/settings/settings_pages.h"
 
-#include "shell/settings/field_binder.h"
+#include "shell/settings/settings_field_binder.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-namespace tervona {
+namespace tervona::settings {
 
 QLabel* PlainLabel(const QString& text, QWidget* parent)
 {
@@ -19,7 +19,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QLineEdit* AddBoundLine(QFormLayout* form, const QString& caption, const QString& field, FieldBinder& binder)
+QLineEdit* AddBoundLine(QFormLayout* form, const QString& caption, const QString& field, SettingsFieldBinder& binder)
 {
     QWidget* owner = form->parentWidget();
     auto* edit = new QLineEdit(owner);
@@ -32,7 +32,7 @@ QLineEdit* AddBoundLine(QFormLayout* form, const QString& caption, const QString
 }
 
 QGroupBox* MakeChoiceGroup(const QString& title, const QStringList& captions, const QString& field,
-                           const QList<QVariant>& values, FieldBinder& binder, int columns)
+                           const QList<QVariant>& values, SettingsFieldBinder& binder, int columns)
 {
     auto* box = new QGroupBox(title);
     box->setObjectName(field);
@@ -49,4 +49,4 @@ QGroupBox* MakeChoiceGroup(const QString& title, const QStringList& captions, co
     return box;
 }
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -14,28 +14,28 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace tervona {
+namespace tervona::settings {
 
-class FieldBinder;
+class SettingsFieldBinder;
 
 // "Sendika": the union's own data.
-QWidget* MakeUnionPage(FieldBinder& binder);
+QWidget* MakeUnionPage(SettingsFieldBinder& binder);
 // "Değişebilir Alanlar": the captions of the configurable member fields.
-QWidget* MakeCaptionsPage(FieldBinder& binder);
+QWidget* MakeCaptionsPage(SettingsFieldBinder& binder);
 // "Parasal Ayarlar": currency and money precision.
-QWidget* MakeMoneyPage(FieldBinder& binder);
+QWidget* MakeMoneyPage(SettingsFieldBinder& binder);
 // "Hatırlatıcı Ayarları": the birthday reminder.
-QWidget* MakeReminderPage(FieldBinder& binder);
+QWidget* MakeReminderPage(SettingsFieldBinder& binder);
 
 // A label that shows its text as it is (never as markup).
 QLabel* PlainLabel(const QString& text, QWidget* parent);
 
 // A line edit bound to field, named after it, added to form with caption.
-QLineEdit* AddBoundLine(QFormLayout* form, const QString& caption, const QString& field, FieldBinder& binder);
+QLineEdit* AddBoundLine(QFormLayout* form, const QString& caption, const QString& field, SettingsFieldBinder& binder);
 
 // A group of radio buttons bound to field: button i stands for values[i].
 // The group box is named after the field.
 QGroupBox* MakeChoiceGroup(const QString& title, const QStringList& captions, const QString& field,
-                           const QList<QVariant>& values, FieldBinder& binder, int columns = 1);
+                           const QList<QVariant>& values, SettingsFieldBinder& binder, int columns = 1);
 
-} // namespace tervona
+} // namespace tervona::settings

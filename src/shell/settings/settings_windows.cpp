@@ -6,6 +6,9 @@
 #include "shell/settings/program_settings_form.h"
 
 #include <QCoreApplication>
+
+using tervona::settings::ConnectionSettingsForm;
+using tervona::settings::ProgramSettingsForm;
 #include <QWidget>
 
 namespace tervona {

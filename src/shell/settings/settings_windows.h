@@ -30,4 +30,8 @@ void setCloseProgramHook(std::function<void()> hook);
 // focus back on its user-name box.
 void setLoginFocusHook(std::function<void()> hook);
 
+// Dresses both windows before they are shown (the main window sets
+// FormAyar here). Without it a window takes the main window's caption.
+void setSettingsFormDresser(std::function<void(QWidget* form)> dresser);
+
 } // namespace tervona

@@ -1,7 +1,7 @@
 // The pages of plain texts: the union, the field captions and the reminder.
 #include "shell/settings/settings_pages.h"
 
-#include "shell/settings/field_binder.h"
+#include "shell/settings/settings_field_binder.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-namespace tervona {
+namespace tervona::settings {
 
-QWidget* MakeUnionPage(FieldBinder& binder)
+QWidget* MakeUnionPage(SettingsFieldBinder& binder)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SendikaPage"));
@@ -36,7 +36,7 @@ QWidget* MakeUnionPage(FieldBinder& binder)
     return page;
 }
 
-QWidget* MakeCaptionsPage(FieldBinder& binder)
+QWidget* MakeCaptionsPage(SettingsFieldBinder& binder)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("DegisebilirAlanlarPage"));
@@ -58,7 +58,7 @@ QWidget* MakeCaptionsPage(FieldBinder& binder)
     return page;
 }
 
-QWidget* MakeReminderPage(FieldBinder& binder)
+QWidget* MakeReminderPage(SettingsFieldBinder& binder)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("HatirlaticiPage"));
@@ -71,4 +71,4 @@ QWidget* MakeReminderPage(FieldBinder& binder)
     return page;
 }
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace tervona {
+namespace tervona::settings {
 
 bool WorkstationSettingsFileExists()
 {
@@ -30,4 +30,4 @@ bool ChangeWorkstationSettings(const std::function<void(WorkstationSettings&)>& 
     return false;
 }
 
-} // namespace tervona
+} // namespace tervona::settings

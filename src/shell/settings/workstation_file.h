@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace tervona {
+namespace tervona::settings {
 
 // The settings windows change a few keys of Data/Ini/Ayar.Ini at a time.
 
@@ -17,4 +17,4 @@ bool WorkstationSettingsFileExists();
 // when the file could not be written; the user has then been told.
 bool ChangeWorkstationSettings(const std::function<void(WorkstationSettings&)>& change);
 
-} // namespace tervona
+} // namespace tervona::settings

@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace tervona;
+using namespace tervona::settings;
 using tervona::test::SettingsDatabase;
 
 namespace {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 using namespace tervona;
+using namespace tervona::settings;
 
 namespace {
 

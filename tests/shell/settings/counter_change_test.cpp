@@ -4,6 +4,7 @@
 #include "shell/settings/counter_change.h"
 
 using namespace tervona;
+using namespace tervona::settings;
 using tervona::test::SettingsDatabase;
 
 namespace {

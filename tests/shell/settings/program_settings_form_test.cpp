@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 using namespace tervona;
+using namespace tervona::settings;
 using tervona::test::SettingsDatabase;
 
 namespace {
@@ -240,4 +241,12 @@ TEST_F(SettingsWindow, ClosingWithNoDropsTheChangesAndARefusedSaveKeepsTheWindow
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(genel.Ayar_Ds.isEditing());
     EXPECT_EQ(stored("SENDIKAADI").toString(), QStringLiteral("TÜM ÇALIŞANLAR SENDİKASI"));
+}
+
+TEST_F(SettingsWindow, ClosesAfterTheConnectionWasDropped)
+{
+    genel.Disconnect();
+    click("KapatBtn");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(child<QLineEdit>("SENDIKAADI")->text().isEmpty()) << "nothing left to show";
 }

@@ -53,7 +53,7 @@ QColor printedColour(quint32 stored, bool blackAndWhite, const QColor& forced)
 // platform stores them.
 double pointSize(qint32 stored)
 {
-    double points = stored > 0 ? stored : stored < 0 ? -stored * 72.0 / kLayoutDpi : 10;
+    const double points = stored > 0 ? double(stored) : stored < 0 ? -double(stored) * 72.0 / kLayoutDpi : 10.0;
     return std::clamp(points, 1.0, 400.0);
 }
 

@@ -84,10 +84,11 @@ ld::LayoutDocument listLayout(const QString& table, const QString& title, const 
 
     int left = 0;
     for (const ListColumn& c : columns) {
-        items.push_back(fixedText(Band::ColumnHeader, c.heading, left + 2, 4, c.width - 4, 17, 8, ld::kBold,
+        // a few pixels between neighbouring columns
+        items.push_back(fixedText(Band::ColumnHeader, c.heading, left + 4, 4, c.width - 8, 17, 8, ld::kBold,
                                   c.alignment));
         const bool special = c.entry.startsWith(QLatin1String("SIRA_NO"));
-        items.push_back(dataField(Band::Detail, special ? kSpecial : table, c.entry, n, left + 2, 1, c.width - 4, 17,
+        items.push_back(dataField(Band::Detail, special ? kSpecial : table, c.entry, n, left + 4, 1, c.width - 8, 17,
                                   8, 0, c.alignment));
         left += c.width;
     }

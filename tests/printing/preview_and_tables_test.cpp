@@ -15,9 +15,9 @@ using namespace tervona;
 using namespace tervona::test;
 using ld::Band;
 
-class Preview : public PrintingFixture {};
+class ReportPreviewWindow : public PrintingFixture {};
 
-TEST_F(Preview, PagesZoomAndPdf)
+TEST_F(ReportPreviewWindow, PagesZoomAndPdf)
 {
     db.exec(QStringLiteral("EXECUTE BLOCK AS DECLARE I INT = 1; BEGIN WHILE (I <= 100) DO BEGIN "
                            "INSERT INTO UYE (BLUYEKODU, ADI) VALUES (:I, 'ÜYE' || :I); I = I + 1; END END"));
@@ -57,7 +57,7 @@ TEST_F(Preview, PagesZoomAndPdf)
     EXPECT_TRUE(pdfText(pdf, 3, 3).contains(QStringLiteral("ÜYE100")));
 }
 
-TEST(ProgramTables, NamesStandForTheProgramsDataSets)
+TEST(ReportProgramTables, NamesStandForTheProgramsDataSets)
 {
     D_Dosya dosya;
     D_Genel genel(dosya);
@@ -87,7 +87,7 @@ TEST(ProgramTables, NamesStandForTheProgramsDataSets)
 
 // The program's builder shows the message for a list whose window is
 // closed, and cancels silently for a name it cannot print.
-TEST(ProgramTables, BuilderMessages)
+TEST(ReportProgramTables, BuilderMessages)
 {
     TempProgramFolder folder;
     setProgramFolder(folder.path());

@@ -72,6 +72,8 @@ TEST_F(PrnUyeList, HeadingsAppearOnlyWhenTheyChange)
     head.HeadOfficeUser = true;
     list.Goster(head);
     EXPECT_FALSE(list.Uye_Q.isActive()) << "the query is closed after the preview";
+    if (qEnvironmentVariableIsSet("TERVONA_KEEP_RENDERS"))
+        QFile::copy(pdf, qEnvironmentVariable("TERVONA_KEEP_RENDERS") + QStringLiteral("/UyeListesi.pdf"));
     const QString text = pdfText(pdf);
     EXPECT_EQ(text.count(QStringLiteral("İZMİR")), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("ANKARA")), 1);

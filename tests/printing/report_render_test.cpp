@@ -29,7 +29,7 @@ QStringList lines(const QString& text)
 
 } // namespace
 
-class Render : public PrintingFixture {
+class ReportRender : public PrintingFixture {
 protected:
     void SetUp() override
     {
@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(Render, SpecialValues)
+TEST_F(ReportRender, SpecialValues)
 {
     ld::LayoutDocument d;
     d.page.table = kMembers;
@@ -94,7 +94,7 @@ TEST_F(Render, SpecialValues)
     EXPECT_EQ(pdfPageCount(pdf), 2);
 }
 
-TEST_F(Render, CharacterPositionPrintsOneCharacter)
+TEST_F(ReportRender, CharacterPositionPrintsOneCharacter)
 {
     ld::LayoutDocument d;
     d.page.table = kMembers;
@@ -111,7 +111,7 @@ TEST_F(Render, CharacterPositionPrintsOneCharacter)
     EXPECT_EQ(first.first(), QStringLiteral("Ü 12345 12345 1 3 5"));
 }
 
-TEST_F(Render, BandOrderAcrossPages)
+TEST_F(ReportRender, BandOrderAcrossPages)
 {
     const QString pdf = render(list());
     const int count = pdfPageCount(pdf);
@@ -142,7 +142,7 @@ TEST_F(Render, BandOrderAcrossPages)
     EXPECT_EQ(rowsSeen, 60);
 }
 
-TEST_F(Render, SubDetailPrintsAllItsRowsAfterEachDetailRow)
+TEST_F(ReportRender, SubDetailPrintsAllItsRowsAfterEachDetailRow)
 {
     db.exec(QStringLiteral("INSERT INTO DEGISTIRLENLER (BLDGKODU, ACIKLAMA) VALUES (1, 'ALT-A')"));
     db.exec(QStringLiteral("INSERT INTO DEGISTIRLENLER (BLDGKODU, ACIKLAMA) VALUES (2, 'ALT-B')"));
@@ -165,7 +165,7 @@ TEST_F(Render, SubDetailPrintsAllItsRowsAfterEachDetailRow)
     EXPECT_EQ(lines(pdfText(render(d))), (QStringList{"ÜYE01", "ÜYE02", "ÜYE03"}));
 }
 
-TEST_F(Render, ReportWithoutRowsPrintsItsPageOnce)
+TEST_F(ReportRender, ReportWithoutRowsPrintsItsPageOnce)
 {
     table(kMembers, query(QStringLiteral("SELECT * FROM UYE WHERE 1 = 0")));
     const QString pdf = render(list());
@@ -174,7 +174,7 @@ TEST_F(Render, ReportWithoutRowsPrintsItsPageOnce)
               (QStringList{"SAYFABAŞI", "BAŞLIKBANDI", "SÜTUNBAŞLIĞI", "ÖZETBANDI", "SAYFAALTI 1"}));
 }
 
-TEST_F(Render, AbsurdSizesRenderCleanly)
+TEST_F(ReportRender, AbsurdSizesRenderCleanly)
 {
     ld::LayoutDocument d = list();
     d.page.width = 2000000000;
@@ -191,7 +191,7 @@ TEST_F(Render, AbsurdSizesRenderCleanly)
     EXPECT_GE(pdfPageCount(pdf), 1);
 }
 
-class MergedRender : public Render {
+class MergedRender : public ReportRender {
 protected:
     QString single(const QString& name, const QString& marker, const QString& folder = QString())
     {

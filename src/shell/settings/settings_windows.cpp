@@ -42,6 +42,8 @@ void closeProgram()
 
 void ShowProgramSettings(QWidget* parent)
 {
+    if (!app().genel)
+        return;  // no session: nothing to edit
     D_Genel& genel = *app().genel;
     InstallAyarSaveRules(genel);
     ShowFormModal(new ProgramSettingsForm(genel, parent));

@@ -1,35 +1,35 @@
+// Tervona: the start-up of the main program.
+//
+//   1. the database client library must be one the program works with;
+//   2. one instance at a time;
+//   3. the application and its title;
+//   4. the splash (not with "-sp");
+//   5. the data modules, then the main window;
+//   6. the message loop, where the main window's first activation logs in.
 #include "common/folders.h"
-#include "common/program_version.h"
 #include "common/shell_open.h"
 #include "common/user_dialogs.h"
-#include "common/workstation_settings.h"
 #include "data/client_check.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
-#include "data/database_creation.h"
-#include "data/session_state.h"
-#include "shell/login_dialog.h"
-#include "shell/main_window.h"
+#include "shell/app_context.h"
+#include "shell/mainwindow/ana_form.h"
+#include "shell/mainwindow/menu_icons.h"
+#include "shell/mainwindow/program_texts.h"
+#include "shell/mainwindow/program_wiring.h"
+#include "shell/mainwindow/single_instance.h"
+#include "shell/mainwindow/splash_form.h"
+#include "shell/mainwindow/start_arguments.h"
 #include "shell/tervona_application.h"
 #include "shell/widget_dialogs.h"
 
-#include <QCommandLineParser>
 #include <QDir>
+
+#include <memory>
 
 using namespace tervona;
 
 namespace {
-
-// The administrator password of databases this program creates on its
-// first start; the README says how to change it.
-const QString kFirstAdministratorPassword = QStringLiteral("masterkey");
-
-void applyProgramFolderOption(const QStringList& arguments)
-{
-    const int at = arguments.indexOf(QStringLiteral("--program-folder"));
-    if (at >= 0 && at + 1 < arguments.size())
-        setProgramFolder(QDir(arguments.at(at + 1)).absolutePath());
-}
 
 bool clientLibraryUsable()
 {
@@ -37,6 +37,7 @@ bool clientLibraryUsable()
     if (check.passes)
         return true;
     userDialogs().information(QStringLiteral("Bilgi"), check.message);
+    // The notes may be missing; that is no error of its own.
     ShellOpen(ProgramFolder() + QStringLiteral("FIREBIRD2_1KURULUM.TXT"));
     return false;
 }
@@ -45,73 +46,47 @@ bool clientLibraryUsable()
 
 int main(int argc, char** argv)
 {
-    TervonaApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Tervona"));
-    setApplicationTitle(QStringLiteral("Kavrelon Tervona"));
-    applyProgramFolderOption(app.arguments());
+    TervonaApplication application(argc, argv);
+    const StartArguments arguments = ParseStartArguments(application.arguments().mid(1));
+    if (!arguments.programFolder.isEmpty())
+        setProgramFolder(QDir(arguments.programFolder).absolutePath());
     WidgetDialogs dialogs;
     setUserDialogs(&dialogs);
 
     if (!clientLibraryUsable())
-        return 1;
-    EnsureFolder(IniFolder());
-    const WorkstationSettings settings = LoadWorkstationSettings();
+        return 0;
+    SingleInstanceGuard instance;
+    if (!instance.acquire()) {
+        InfoBox(kSecondInstanceMessage);
+        return 0;
+    }
 
+    application.setApplicationName(kProgramName);
+    application.setWindowIcon(ProgramIcon());
+    setApplicationTitle(ApplicationTitleText());
+
+    auto splash = std::make_unique<SplashForm>();
+    if (!arguments.noSplash())
+        splash->show();
+    splash->repaint();
+    application.processEvents();
+
+    // D_Genel disconnects the documents database too when it goes, so the
+    // documents module is made first and outlives it; making it has no
+    // effect of its own.
     D_Dosya dosya;
     D_Genel genel(dosya);
-    genel.openFile = [](const QString& file) { ShellOpen(file); };
-    bool loginOpen = false;
-    app.errorContext = [&] {
-        ErrorContext c;
-        c.loginFormOpen = loginOpen;
-        c.storedServerName = settings.serverName;
-        c.userFirstName = session().UserFirstName;
-        c.userLastName = session().UserLastName;
-        return c;
-    };
+    application.processEvents();
+    AnaF window(genel, arguments);
+    app().genel = &genel;
+    app().dosya = &dosya;
+    app().mainWindow = &window;
+    application.processEvents();
 
-    MainWindow window(genel);
-    app.performAction = [&](ErrorAction action) {
-        genel.Disconnect();
-        if (action == ErrorAction::ShowThenDropConnectionAndCloseMainWindow)
-            window.close();
-        window.showSession();
-    };
-
-    try {
-        if (settings.serverMode && CreateDatabasesIfMissing(DataFolder(), kFirstAdministratorPassword))
-            InfoBox(QStringLiteral("Boş veritabanları oluşturuldu:\r\n%1\r\nYetkili parolası: %2")
-                        .arg(QDir::toNativeSeparators(DataFolder()), kFirstAdministratorPassword));
-    } catch (...) {
-        app.handleCurrentException();
-        return 1;
-    }
-
+    ProgramWiring wiring(application, window, genel, instance);
+    splash.reset();
     window.showMaximized();
-    for (;;) {
-        LoginDialog login(settings.serverMode, settings.lastUserName, &window);
-        loginOpen = true;
-        if (login.exec() != QDialog::Accepted)
-            return 0;
-        try {
-            genel.Connect(settings.serverMode ? ConnectMode::Server : ConnectMode::Client, login.userName(),
-                          login.password());
-            if (session().ServerMode) {
-                genel.UpdateKontrol();
-                genel.Ayar_Ds.open();
-                genel.Varsayilan();
-            } else {
-                genel.RefreshSettingsQuery();
-                genel.HassasiyetAyarla(false);
-            }
-            loginOpen = false;
-            break;
-        } catch (const ProgramMustEnd&) {
-            return 1;
-        } catch (...) {
-            app.handleCurrentException();
-        }
-    }
-    window.showSession();
-    return app.exec();
+    const int result = application.exec();
+    app().mainWindow = nullptr;
+    return result;
 }

@@ -26,11 +26,10 @@ void TervonaApplication::handleCurrentException()
     const auto response = ReportException(std::current_exception(), context);
     if (!response)
         return;
-    if (response->action == ErrorAction::DisconnectThenShowAndOpenConnectionSettings && performAction)
-        performAction(response->action);
+    if (beforeMessage)
+        beforeMessage(response->action);
     InfoBox(response->text);
-    if (response->action != ErrorAction::None && response->action != ErrorAction::DisconnectThenShowAndOpenConnectionSettings
-        && performAction)
+    if (response->action != ErrorAction::None && performAction)
         performAction(response->action);
 }
 

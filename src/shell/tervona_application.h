@@ -15,8 +15,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The state the error table depends on, and what its actions do.
+    // The state the error table depends on, and what its actions do:
+    // beforeMessage runs after the error was logged and before its message
+    // is shown, performAction after the message (not for ErrorAction::None).
     std::function<ErrorContext()> errorContext;
+    std::function<void(ErrorAction)> beforeMessage;
     std::function<void(ErrorAction)> performAction;
 
     void handleCurrentException();

@@ -1,6 +1,9 @@
 #include "shell/mainwindow/program_texts.h"
 
+#include "common/folders.h"
+#include "common/ini_file.h"
 #include "common/program_version.h"
+#include "shell/mainwindow/main_menu.h"
 #include "common/user_dialogs.h"
 
 namespace tervona {
@@ -10,14 +13,22 @@ QString ApplicationTitleText()
     return kMakerName + u' ' + kProgramName;
 }
 
-QString MainWindowCaption()
+QString ProgramCaptionText()
 {
     return ApplicationTitleText() + u' ' + ProgramVersionText();
 }
 
 AboutTexts AboutBoxTexts()
 {
-    return {MainWindowCaption(), kProgramName, ProgramVersionText()};
+    return {ProgramCaptionText(), kProgramName, ProgramVersionText()};
+}
+
+QString ConfiguredWebAddress()
+{
+    IniFile ini;
+    ini.load(IniFolder() + QStringLiteral("Ayar.Ini"));
+    const QString address = ini.value(QStringLiteral("Ayar"), QStringLiteral("WebAdresi")).trimmed();
+    return address.isEmpty() ? QString::fromLatin1(kDefaultWebAddress) : address;
 }
 
 bool ConfirmProgramClose()

@@ -13,7 +13,7 @@ QString ApplicationTitleText();
 
 // The main window's caption: maker, program and version text,
 // "Kavrelon Tervona s5.05 (Beta-03)".
-QString MainWindowCaption();
+QString ProgramCaptionText();
 
 // What the about box shows.
 struct AboutTexts {
@@ -22,6 +22,11 @@ struct AboutTexts {
     QString version;      // the version text
 };
 AboutTexts AboutBoxTexts();
+
+// The maker's web address for the help menu: WebAdresi in the [Ayar]
+// section of Data/Ini/Ayar.Ini when someone put it there, else the
+// maker's own.
+QString ConfiguredWebAddress();
 
 inline const QString kCloseQuestion = QStringLiteral("Programı kapatmak istediğinizden emin misiniz?");
 inline const QString kToolbarResetQuestion =

@@ -39,11 +39,11 @@ TEST(StartArguments, OnlyTheFirstArgumentCountsLowerCased)
 TEST(ProgramTexts, CaptionAboutBoxAndQuestions)
 {
     EXPECT_EQ(ApplicationTitleText(), "Kavrelon Tervona");
-    EXPECT_EQ(MainWindowCaption(), "Kavrelon Tervona s5.05 (Beta-03)");
+    EXPECT_EQ(ProgramCaptionText(), "Kavrelon Tervona s5.05 (Beta-03)");
     const AboutTexts about = AboutBoxTexts();
     EXPECT_EQ(about.programName, "Tervona");
     EXPECT_EQ(about.version, "s5.05 (Beta-03)");
-    EXPECT_EQ(about.caption, MainWindowCaption());
+    EXPECT_EQ(about.caption, ProgramCaptionText());
 
     ScriptedDialogs dialogs;
     ScopedUserDialogs use(dialogs);

@@ -1,0 +1,232 @@
+// The main window's menu and what is derived from it: the tree, the menu
+// panel and the toolbar; and the items the main window answers itself.
+#include "shell/mainwindow/ana_form.h"
+
+#include "common/folders.h"
+#include "common/ini_file.h"
+#include "common/shell_open.h"
+#include "common/text_rules.h"
+#include "data/session_state.h"
+#include "shell/form_registry.h"
+#include "shell/mainwindow/about_box.h"
+#include "shell/mainwindow/form_ayar.h"
+#include "shell/mainwindow/menu_icons.h"
+#include "shell/mainwindow/menu_images.h"
+#include "shell/mainwindow/menu_panel.h"
+#include "shell/mainwindow/navigation_tree.h"
+#include "shell/mainwindow/program_texts.h"
+#include "shell/mainwindow/speed_bar.h"
+#include "shell/mainwindow/speed_bar_customize.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+namespace tervona {
+
+namespace {
+
+QIcon treeNodeIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32}) {
+        icon.addPixmap(MenuIcon(img::TreeNode).pixmap(size, size), QIcon::Normal);
+        icon.addPixmap(MenuIcon(img::TreeNodeSelected).pixmap(size, size), QIcon::Selected);
+    }
+    return icon;
+}
+
+QString webAddressUrl(const QString& address)
+{
+    return address.contains(QLatin1String("://")) ? address : QStringLiteral("http://") + address;
+}
+
+} // namespace
+
+void AnaF::buildMenuBar()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    for (const MenuItem& top : menu_.items) {
+        QMenu* sub = menuBar()->addMenu(top.caption);
+        sub->setObjectName(top.name + QStringLiteral("_Menu"));
+        sub->menuAction()->setObjectName(top.name);
+        actions_.insert(top.name, sub->menuAction());
+        addMenuItems(sub, top.children);
+    }
+}
+
+void AnaF::addMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
+{
+    for (const MenuItem& item : items) {
+        QAction* action = nullptr;
+        if (item.isSeparator()) {
+            action = menu->addSeparator();
+        } else if (item.hasChildren()) {
+            QMenu* sub = menu->addMenu(MenuIcon(item.imageIndex), item.caption);
+            sub->setObjectName(item.name + QStringLiteral("_Menu"));
+            action = sub->menuAction();
+            addMenuItems(sub, item.children);
+        } else {
+            action = menu->addAction(MenuIcon(item.imageIndex), item.caption);
+            const QString name = item.name;
+            connect(action, &QAction::triggered, this, [this, name] { runMenuItem(name); });
+        }
+        action->setObjectName(item.name);
+        action->setIconText(item.hint.isEmpty() ? StripAmpersand(item.caption) : item.hint);
+        if (!item.shortcut.isEmpty())
+            action->setShortcut(QKeySequence(item.shortcut));
+        action->setProperty("menuTag", item.tag);
+        actions_.insert(item.name, action);
+    }
+}
+
+void AnaF::buildTree()
+{
+    tree_->clear();
+    const QIcon icon = treeNodeIcon();
+    for (const QString& text : NavigationNodeTexts(menu_)) {
+        auto* node = new QTreeWidgetItem(tree_, {text});
+        node->setIcon(0, icon);
+        node->setSizeHint(0, QSize(0, 30));
+    }
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { nodeSelected(); });
+    if (tree_->topLevelItemCount() > 0)
+        tree_->setCurrentItem(tree_->topLevelItem(0));
+}
+
+void AnaF::nodeSelected()
+{
+    const QTreeWidgetItem* node = tree_->currentItem();
+    if (node == nullptr)
+        return;
+    const QString text = node->text(0);
+    if (const MenuItem* top = TopItemForNode(menu_, text))
+        panel_->build(*top);
+    header_->setText(NodeHeaderText(text));
+}
+
+void AnaF::selectFirstTreeNode()
+{
+    tree_->clearSelection();
+    tree_->setCurrentItem(nullptr);
+    if (tree_->topLevelItemCount() > 0)
+        tree_->setCurrentItem(tree_->topLevelItem(0));
+}
+
+bool AnaF::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void AnaF::setActionHandler(MenuAction action, ActionHandler handler)
+{
+    if (handler)
+        handlers_[action] = std::move(handler);
+    else
+        handlers_.erase(action);
+    refreshMenuState();
+}
+
+void AnaF::setMenuItemVisible(const QString& itemName, bool visible)
+{
+    if (MenuItem* item = menu_.find(itemName)) {
+        item->visible = visible;
+        if (QAction* action = actions_.value(itemName))
+            action->setVisible(visible);
+    }
+}
+
+void AnaF::refreshMenuState()
+{
+    // An item with children is enabled when one of them is.
+    const std::function<bool(MenuItem&)> settle = [&](MenuItem& item) {
+        if (item.hasChildren()) {
+            bool any = false;
+            for (MenuItem& child : item.children)
+                any = settle(child) || any;
+            item.enabled = any || item.action != MenuAction::None;
+        } else if (!item.isSeparator()) {
+            item.enabled = handlers_.count(item.action) > 0;
+        }
+        return item.enabled && !item.isSeparator();
+    };
+    for (MenuItem& top : menu_.items)
+        settle(top);
+    std::as_const(menu_).forEach([&](const MenuItem& item) {
+        if (QAction* action = actions_.value(item.name)) {
+            // A menu of the menu bar always opens, to show what it holds.
+            const bool topLevel = menuBar()->actions().contains(action);
+            action->setEnabled(item.enabled || item.isSeparator() || topLevel);
+            action->setVisible(item.visible);
+        }
+        if (speedBar_)
+            speedBar_->setButtonEnabled(item.name, item.enabled);
+    });
+    for (MenuPanelEntry* entry : panel_->entries())
+        if (const MenuItem* item = menu_.find(entry->objectName()))
+            entry->setEnabled(item->enabled);
+}
+
+void AnaF::runMenuItem(const QString& itemName)
+{
+    const MenuItem* item = menu_.find(itemName);
+    if (item == nullptr || !item->enabled || !item->visible)
+        return;
+    const auto handler = handlers_.find(item->action);
+    if (handler != handlers_.end())
+        handler->second(*item);
+}
+
+void AnaF::SpeedBarAktar()
+{
+    speedBar_->rebuild(DeriveSpeedBar(menu_), session().SpeedBarFile);
+    refreshMenuState();
+}
+
+void AnaF::customizeToolbar()
+{
+    auto* dialog = new SpeedBarCustomizeF(*speedBar_, this);
+    dialog->onReset = [this] { resetToolbar(); };
+    FormAyar(dialog);
+    ShowFormModal(dialog);
+    speedBar_->save(true);
+}
+
+void AnaF::resetToolbar()
+{
+    if (!ConfirmToolbarReset())
+        return;
+    speedBar_->reset();
+    refreshMenuState();
+}
+
+void AnaF::installOwnActions()
+{
+    setActionHandler(MenuAction::LogOff, [this](const MenuItem&) { OturumuKapatClick(); });
+    setActionHandler(MenuAction::EditToolbar, [this](const MenuItem&) { customizeToolbar(); });
+    setActionHandler(MenuAction::ResetToolbar, [this](const MenuItem&) { resetToolbar(); });
+    setActionHandler(MenuAction::Help, [](const MenuItem&) {
+        OpenDocument(DocumentKind::ProgramFile, ProgramFolder() + QStringLiteral("yardim.chm"));
+    });
+    setActionHandler(MenuAction::ContactHelp, [](const MenuItem&) {
+        OpenDocument(DocumentKind::ProgramFile, ProgramFolder() + QStringLiteral("yardim_irtibat.chm"));
+    });
+    setActionHandler(MenuAction::About, [this](const MenuItem&) {
+        auto* about = new HakkindaF(this);
+        FormAyar(about);
+        ShowFormModal(about);
+    });
+    setActionHandler(MenuAction::WebSite, [](const MenuItem& item) { ShellOpen(webAddressUrl(item.caption)); });
+    setActionHandler(MenuAction::Close, [this](const MenuItem&) { askAndClose(); });
+}
+
+} // namespace tervona

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+
+namespace tervona {
+
+// The main menu's image list, drawn by the program itself so that it looks
+// the same on every desktop: a coloured tile with a sign for each entry.
+// Indexes are those of menu_images.h.
+const QList<QIcon>& MenuImageList();
+QIcon MenuIcon(int imageIndex);  // an empty icon for -1 or an unknown index
+
+// The program's own icon.
+QIcon ProgramIcon();
+
+// The decorative pictures of the title strip, left and right.
+QPixmap TitleStripPicture(int which, int height);
+
+} // namespace tervona

@@ -1,0 +1,83 @@
+#include "shell/mainwindow/splash_form.h"
+
+#include "shell/mainwindow/program_texts.h"
+#include "common/program_version.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+namespace tervona {
+
+namespace {
+
+constexpr int kWidth = 500;
+constexpr int kHeight = 310;
+
+QImage background()
+{
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, kWidth, kHeight);
+    sky.setColorAt(0, QColor(0x0d2b57));
+    sky.setColorAt(0.6, QColor(0x1e4e8c));
+    sky.setColorAt(1, QColor(0x3a78c2));
+    p.fillRect(image.rect(), sky);
+    p.setPen(QPen(QColor(255, 255, 255, 40), 2));
+    for (int i = 0; i < 8; ++i)
+        p.drawEllipse(QPointF(kWidth * 0.85, kHeight * 1.1), 120.0 + i * 38, 120.0 + i * 38);
+    return image;
+}
+
+void drawLine(QPainter& p, const SplashForm::TextLine& line)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
+    f.setBold(true);
+    f.setPixelSize(line.points * 96 / 72);
+    // Without the original face a line may come out wider than the
+    // picture; it is made smaller until it fits.
+    while (QFontMetrics(f).horizontalAdvance(line.text) > kWidth - 8 && f.pixelSize() > 8)
+        f.setPixelSize(f.pixelSize() - 2);
+    p.setFont(f);
+    const QFontMetrics metrics(f);
+    const int left = (kWidth - metrics.horizontalAdvance(line.text)) / 2;
+    const int baseline = line.top + metrics.ascent();
+    p.setOpacity(line.opacity / 255.0);
+    p.setPen(QColor(0x7f7f7f));
+    p.drawText(left + 2, baseline + 2, line.text);
+    p.setPen(Qt::white);
+    p.drawText(left, baseline, line.text);
+    p.setOpacity(1.0);
+}
+
+} // namespace
+
+QList<SplashForm::TextLine> SplashForm::textLines()
+{
+    return {{kProgramName, 50, 100, 30}, {kProgramName, 110, 36, 170}, {ProgramVersionText(), 260, 12, 140}};
+}
+
+SplashForm::SplashForm(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(background())
+{
+    setObjectName(QStringLiteral("SplashF"));
+    setFixedSize(kWidth, kHeight);
+    QPainter p(&picture_);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (const TextLine& line : textLines())
+        drawLine(p, line);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void SplashForm::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, picture_);
+}
+
+} // namespace tervona

@@ -1,0 +1,289 @@
+// The main window driven off-screen: the tree, the menu panel, the menu's
+// enabled state, the toolbar and its layout file, closing and log-off.
+#include "shell/mainwindow/ana_form.h"
+
+#include "common/folders.h"
+#include "common/scripted_dialogs.h"
+#include "common/text_rules.h"
+#include "data/d_dosya.h"
+#include "data/d_genel.h"
+#include "data/session_state.h"
+#include "shell/app_context.h"
+#include "shell/mainwindow/form_ayar.h"
+#include "shell/mainwindow/menu_panel.h"
+#include "shell/mainwindow/menu_panel_layout.h"
+#include "shell/mainwindow/navigation_tree.h"
+#include "shell/mainwindow/speed_bar.h"
+#include "shell/mainwindow/speed_bar_customize.h"
+#include "shell/mainwindow/speed_bar_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace tervona;
+
+namespace {
+
+class AnaFTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        session() = SessionState{};
+        setProgramFolder(dir.path());
+        session().SpeedBarFile = IniFolder() + "Speed_YETKILI.Ini";
+    }
+    void TearDown() override
+    {
+        app().mainWindow = nullptr;
+        setProgramFolder({});
+        session() = SessionState{};
+    }
+
+    std::unique_ptr<AnaF> makeWindow(MainMenu menu = BuildMainMenu())
+    {
+        auto w = std::make_unique<AnaF>(genel, StartArguments{}, std::move(menu));
+        app().mainWindow = w.get();
+        return w;
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ScopedUserDialogs scoped{dialogs};
+    D_Dosya dosya;
+    D_Genel genel{dosya};
+};
+
+QStringList nodeTexts(QTreeWidget* tree)
+{
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        out << tree->topLevelItem(i)->text(0);
+    return out;
+}
+
+} // namespace
+
+TEST_F(AnaFTest, EveryTreeNodeShowsItsPanelAndHeader)
+{
+    MainMenu menu = BuildMainMenu();
+    ApplyVisibilityRules(menu, true, true);
+    const MainMenu reference = menu;
+    auto w = makeWindow(menu);
+    EXPECT_EQ(w->windowTitle(), "Kavrelon Tervona s5.05 (Beta-03)");
+    QTreeWidget* tree = w->tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 8);
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0)) << "the first node is selected at start";
+    auto* header = w->findChild<QLabel*>("RxLabelBaslik");
+    ASSERT_NE(header, nullptr);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QString text = tree->topLevelItem(i)->text(0);
+        tree->setCurrentItem(tree->topLevelItem(i));
+        EXPECT_EQ(header->text(), "     " + text);
+        const auto expected = MenuPanelEntries(*TopItemForNode(reference, text));
+        const auto shown = w->menuPanel()->entries();
+        ASSERT_EQ(shown.size(), qsizetype(expected.size())) << text.toStdString();
+        int widestLeft = 0;
+        for (const PanelEntry& e : expected)
+            if (e.column == 0)
+                widestLeft = std::max(widestLeft, w->menuPanel()->findChild<MenuPanelEntry*>(e.item->name)->width());
+        for (const PanelEntry& e : expected) {
+            auto* entry = w->menuPanel()->findChild<MenuPanelEntry*>(e.item->name);
+            ASSERT_NE(entry, nullptr) << e.item->name.toStdString();
+            EXPECT_EQ(entry->y(), 10 + 33 * e.row) << e.item->name.toStdString();
+            EXPECT_EQ(entry->x(), e.column == 0 ? 10 : RightColumnLeft(widestLeft)) << e.item->name.toStdString();
+            EXPECT_GE(entry->x(), e.column == 0 ? 10 : 310);
+            EXPECT_EQ(entry->text(), StripAmpersand(e.item->caption));
+        }
+    }
+}
+
+TEST_F(AnaFTest, AHiddenTopItemNeverGetsANode)
+{
+    MainMenu menu = BuildMainMenu();
+    menu.find("Notlar1")->visible = false;
+    auto w = makeWindow(menu);
+    const QStringList before = nodeTexts(w->tree());
+    EXPECT_FALSE(before.contains("Notlar"));
+    EXPECT_TRUE(before.contains("Yetkili Kişi"));
+    w->setMenuItemVisible("Notlar1", true);
+    w->selectFirstTreeNode();
+    EXPECT_EQ(nodeTexts(w->tree()), before) << "the tree is built once";
+    EXPECT_TRUE(w->menuAction("Notlar1")->isVisible()) << "the menu bar shows it again";
+}
+
+TEST_F(AnaFTest, PanelFollowsVisibilityAtEachSelection)
+{
+    auto w = makeWindow();
+    QTreeWidget* tree = w->tree();
+    tree->setCurrentItem(tree->findItems("Yetkili Kişi", Qt::MatchExactly).first());
+    EXPECT_EQ(w->menuPanel()->findChild<MenuPanelEntry*>("PersonelKayt1"), nullptr) << "hidden before the login";
+    for (const char* name : {"PersonelKayt1", "GenelAyarlar1", "ifreAyarlar2", "Yedek2", "ubeKayt1"})
+        w->setMenuItemVisible(name, true);
+    w->selectFirstTreeNode();
+    EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    tree->setCurrentItem(tree->findItems("Yetkili Kişi", Qt::MatchExactly).first());
+    EXPECT_NE(w->menuPanel()->findChild<MenuPanelEntry*>("PersonelKayt1"), nullptr);
+    EXPECT_NE(w->menuPanel()->findChild<MenuPanelEntry*>("GeriYukle"), nullptr);
+    EXPECT_EQ(w->menuPanel()->findChild<MenuPanelEntry*>("OturumuKapat"), nullptr);
+}
+
+TEST_F(AnaFTest, ItemsWithoutAWindowAreDisabledEverywhere)
+{
+    auto w = makeWindow();
+    struct Case {
+        const char* item;
+        bool enabled;
+    } cases[] = {
+        {"OturumuKapat", true}, {"AraubuunuDzenle1", true}, {"AraubuunuSfrla1", true}, {"Yardim1", true},
+        {"rtibat1", true},      {"Hakkinda1", true},        {"WebSitesi1", true},      {"Kapat1", true},
+        {"UyeKayit1", false},   {"UyeArama1", false},       {"KurumKaytlar1", false},  {"TekSmsGonder1", false},
+        {"YeniNotEkle1", false}, {"Yedekleme1", false},     {"Haberler1", false},      {"ProgramSrmnKontrolEt1", false},
+        {"KurumlaraGoreMeslek1", false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(w->menuAction(c.item), nullptr) << c.item;
+        EXPECT_EQ(w->menuAction(c.item)->isEnabled(), c.enabled) << c.item;
+    }
+    EXPECT_EQ(w->menuAction("Kapat1")->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(w->menuAction("UyeKayit1")->iconText(), "Üye Kayıt");
+    EXPECT_EQ(w->menuAction("YetkiliKisi1")->text(), "Yetkili K&işi");
+
+    auto* entry = w->menuPanel()->findChild<MenuPanelEntry*>("UyeKayit1");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isEnabled());
+    int opened = 0;
+    w->setActionHandler(MenuAction::MemberCard, [&](const MenuItem& item) {
+        EXPECT_EQ(item.name, "UyeKayit1");
+        ++opened;
+    });
+    EXPECT_TRUE(w->menuAction("UyeKayit1")->isEnabled());
+    EXPECT_TRUE(entry->isEnabled());
+    entry->click();
+    w->menuAction("UyeKayit1")->trigger();
+    EXPECT_EQ(opened, 2);
+
+    int statistics = -1;
+    w->setActionHandler(MenuAction::Statistics, [&](const MenuItem& item) { statistics = item.actionArgument; });
+    w->runMenuItem("SubelereGoreIstifa1");
+    EXPECT_EQ(statistics, 14);
+}
+
+TEST_F(AnaFTest, ToolbarStartsWithTheFourHelpButtonsAndSavesThem)
+{
+    auto w = makeWindow();
+    SpeedBar* bar = w->speedBar();
+    EXPECT_EQ(bar->shownButtons(), QStringList({"Yardim1_SP", "Hakkinda1_SP", "WebSitesi1_SP", "Kapat1_SP"}));
+    for (const char* name : {"Yardim1_SP", "Hakkinda1_SP", "WebSitesi1_SP", "Kapat1_SP"})
+        EXPECT_FALSE(bar->button(name)->isHidden()) << name;
+    EXPECT_TRUE(bar->button("UyeKayit1_SP")->isHidden());
+    EXPECT_EQ(bar->button("Yardim1_SP")->pos(), QPoint(2, 4));
+    EXPECT_EQ(bar->button("Kapat1_SP")->pos(), QPoint(2, 199));
+    EXPECT_EQ(bar->button("Kapat1_SP")->toolTip(), "Kapat");
+    EXPECT_EQ(bar->button("UyeKayit1_SP")->text(), "Üye Kayıt");
+    EXPECT_EQ(w->dockWidgetArea(bar), Qt::RightDockWidgetArea);
+    const auto saved = LoadSpeedBarFile(session().SpeedBarFile);
+    ASSERT_TRUE(saved.has_value()) << "the default layout is written although the first activation is running";
+    EXPECT_EQ(saved->shownButtons(), bar->shownButtons());
+    EXPECT_FALSE(bar->button("UyeKayit1_SP")->isEnabled()) << "a button follows its menu item";
+}
+
+TEST_F(AnaFTest, ToolbarComesBackFromTheUsersFileAndResetsToTheDefault)
+{
+    SpeedBarArrangement mine;
+    mine.dock = SpeedBarArrangement::Dock::Left;
+    mine.shown = PlaceButtons({"nvanlar1_SP", "Kapat1_SP"}, 1);
+    ASSERT_TRUE(SaveSpeedBarFile(session().SpeedBarFile, mine));
+    auto w = makeWindow();
+    SpeedBar* bar = w->speedBar();
+    EXPECT_EQ(bar->shownButtons(), QStringList({"nvanlar1_SP", "Kapat1_SP"}));
+    EXPECT_EQ(w->dockWidgetArea(bar), Qt::LeftDockWidgetArea);
+
+    dialogs.answer(DialogAnswer::No);
+    w->runMenuItem("AraubuunuSfrla1");
+    EXPECT_EQ(bar->shownButtons(), QStringList({"nvanlar1_SP", "Kapat1_SP"})) << "No keeps the layout";
+    EXPECT_EQ(dialogs.shown().last().text, "Araç çubuğu sıfırlanacak. Devam etmek istiyor musunuz");
+    EXPECT_EQ(dialogs.shown().last().preselected, DialogAnswer::No);
+
+    dialogs.answer(DialogAnswer::Yes);
+    w->runMenuItem("AraubuunuSfrla1");
+    EXPECT_EQ(bar->shownButtons(), QStringList({"Yardim1_SP", "Hakkinda1_SP", "WebSitesi1_SP", "Kapat1_SP"}));
+    EXPECT_EQ(w->dockWidgetArea(bar), Qt::RightDockWidgetArea);
+    EXPECT_EQ(LoadSpeedBarFile(session().SpeedBarFile)->shownButtons(), bar->shownButtons());
+}
+
+TEST_F(AnaFTest, CustomisingShowsOrdersAndSavesButtons)
+{
+    auto w = makeWindow();
+    SpeedBar* bar = w->speedBar();
+    SpeedBarCustomizeF dialog(*bar);
+    auto* sections = dialog.findChild<QListWidget*>("SectionList");
+    auto* buttons = dialog.findChild<QListWidget*>("ButtonList");
+    ASSERT_TRUE(sections && buttons);
+    sections->setCurrentRow(sections->row(sections->findItems("Sabitler", Qt::MatchExactly).first()));
+    ASSERT_EQ(buttons->count(), 6);
+    buttons->item(3)->setCheckState(Qt::Checked);  // Ünvanlar
+    EXPECT_EQ(bar->shownButtons().last(), "nvanlar1_SP");
+    EXPECT_FALSE(bar->button("nvanlar1_SP")->isHidden());
+    bar->moveButton("nvanlar1_SP", -10);
+    EXPECT_EQ(bar->shownButtons().first(), "nvanlar1_SP");
+    EXPECT_EQ(bar->button("nvanlar1_SP")->pos(), QPoint(2, 4));
+    buttons->item(3)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(bar->shownButtons().contains("nvanlar1_SP"));
+    buttons->item(0)->setCheckState(Qt::Checked);
+    bar->save(true);
+    EXPECT_EQ(LoadSpeedBarFile(session().SpeedBarFile)->shownButtons().last(), "KurumKaytlar1_SP");
+}
+
+TEST_F(AnaFTest, KapatAsksAndOnlyOkCloses)
+{
+    auto w = makeWindow();
+    w->show();
+    dialogs.answer(DialogAnswer::No);
+    w->runMenuItem("Kapat1");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(dialogs.shown().last().text, "Programı kapatmak istediğinizden emin misiniz?");
+    bool closing = false;
+    w->onClosing = [&] { closing = true; };
+    dialogs.answer(DialogAnswer::Yes);
+    w->runMenuItem("Kapat1");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(closing);
+}
+
+TEST_F(AnaFTest, LogOffShowsTheLoggedOffLabelsThenTheLogin)
+{
+    auto w = makeWindow();
+    session().FirstActivation = false;
+    w->showSession("Server - Yetkili", "Şube : Merkez", nullptr);
+    QStringList steps;
+    w->steps().showLogin = [&] {
+        steps << w->findChild<QLabel*>("Label1")->text() + "|" + w->findChild<QLabel*>("LabelSube")->text();
+    };
+    w->steps().mainDatabaseConnected = [] { return true; };
+    w->steps().changedRecordsNotice = [&] { steps << "notice"; };
+    w->findChild<QToolButton*>("OturumuKapatBtn")->click();
+    EXPECT_EQ(steps, QStringList({"Oturum Kapalı|...", "notice"}));
+    EXPECT_FALSE(session().FirstActivation);
+}
+
+TEST_F(AnaFTest, FormAyarDressesAWindow)
+{
+    auto w = makeWindow();
+    QDialog form;
+    auto* top = new QLabel(&form);
+    top->setObjectName("ImageTOP");
+    auto* strip = new QLabel(&form);
+    strip->setObjectName("ImageBASLIK1");
+    FormAyar(&form, nullptr, 0);
+    EXPECT_EQ(form.windowTitle(), w->windowTitle());
+    EXPECT_FALSE(top->pixmap().isNull());
+    EXPECT_EQ(strip->pixmap().size(), w->findChild<QLabel*>("ImageBASLIK1")->pixmap().size());
+}

@@ -37,6 +37,10 @@ public:
     // Shows the current row in every bound widget.
     void refresh();
 
+    // True while a value the user typed goes into the data set, also while
+    // the events that putting it into edit or insert state raise run.
+    bool isWriting() const { return writing_; }
+
 private:
     struct Binding {
         QWidget* widget;

@@ -1,0 +1,145 @@
+#include "reference/ui/lookup_card.h"
+
+#include "common/dataset_sql_helpers.h"
+#include "common/pending_edit.h"
+#include "common/ui/dataset_grid.h"
+#include "common/ui/field_binder.h"
+#include "common/ui/record_navigator.h"
+#include "common/user_dialogs.h"
+#include "data/d_genel.h"
+#include "reference/ui/lookup_card_spec.h"
+#include "reference/ui/window_parts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace tervona {
+
+LookupCard::LookupCard(D_Genel& genel, LookupCardKind kind, QWidget* parent)
+    : QDialog(parent), spec_(lookupCard(kind)), dataSet_(*spec_.dataSet(genel))
+{
+    setObjectName(spec_.formName);
+    setWindowTitle(ProgramWindowCaption());
+    binder_ = new FieldBinder(dataSet_, this);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(MakeTitleStrip(spec_.title, this));
+    auto* fields = new QWidget(this);
+    buildFields(fields);
+    column->addWidget(fields);
+
+    auto* showAll = new QPushButton(QStringLiteral(" v  Kayıtları Göster  v"), this);
+    showAll->setObjectName(QStringLiteral("KayitlariGosterBtn"));
+    showAll->setAutoDefault(false);
+    connect(showAll, &QPushButton::clicked, this, &LookupCard::showAllRecords);
+    column->addWidget(showAll);
+
+    grid_ = new DataSetGrid(dataSet_, spec_.gridColumns, this);
+    grid_->setObjectName(QStringLiteral("KayitlarGrid"));
+    column->addWidget(grid_, 1);
+
+    auto* bottom = new QHBoxLayout;
+    navigator_ = new RecordNavigator(dataSet_, this);
+    navigator_->bindKeys(this);
+    bottom->addWidget(navigator_, 1);
+    auto* close = new QPushButton(QStringLiteral("Kapat"), this);
+    close->setObjectName(QStringLiteral("KapatBtn"));
+    close->setAutoDefault(false);
+    close->setToolTip(QStringLiteral("Kapat (Esc)"));
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    bottom->addWidget(close);
+    column->addLayout(bottom);
+
+    hooks_ = std::make_unique<CardHookRegistration>(
+        spec_.formName, CardHookRegistration::Actions{[this] { focusFirstField(); }, {}});
+    resize(640, 480);
+}
+
+LookupCard::~LookupCard() = default;
+
+void LookupCard::buildFields(QWidget* area)
+{
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 4, 0, 4);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const CardField& f : spec_.fields) {
+        QLabel* label = MakePlainLabel(f.caption, area);
+        QWidget* edit = nullptr;
+        if (f.kind == CardField::Note) {
+            auto* note = new QPlainTextEdit(area);
+            note->setTabChangesFocus(true);
+            note->setFixedHeight(note->fontMetrics().lineSpacing() * 3 + 12);
+            binder_->bind(note, f.field, TextCase::TurkishUpper, f.maxLength);
+            edit = note;
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        } else {
+            auto* line = new QLineEdit(area);
+            if (f.kind == CardField::Number) {
+                line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
+                binder_->bind(line, f.field, TextCase::AsTyped, f.maxLength);
+            } else {
+                binder_->bind(line, f.field, TextCase::TurkishUpper, f.maxLength);
+            }
+            if (f.kind == CardField::Shown) {
+                line->setReadOnly(true);
+                line->setFocusPolicy(Qt::NoFocus);
+            }
+            edit = line;
+        }
+        edit->setObjectName(f.field);
+        label->setBuddy(edit);
+        EnterMovesFocus(edit);
+        if (!firstField_)
+            firstField_ = edit;
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        ++row;
+    }
+}
+
+void LookupCard::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    // The card is for adding rows first: it opens on none.
+    dataSet_.setSelectSql(QStringList{QStringLiteral("SELECT * FROM ") + spec_.table,
+                                      QStringLiteral("WHERE ") + spec_.key + QStringLiteral(" IS NULL")});
+    dataSet_.open();
+    firstField_->setFocus(Qt::OtherFocusReason);
+}
+
+void LookupCard::showAllRecords()
+{
+    if (dataSet_.isEditing()) {
+        InfoBox(spec_.unfinishedMessage);
+        return;
+    }
+    SetSelectSQL(dataSet_, spec_.table, QString(), spec_.order);
+}
+
+void LookupCard::focusFirstField()
+{
+    // A row begun by typing into a field keeps the focus where the user types.
+    if (binder_->isWriting())
+        return;
+    firstField_->setFocus(Qt::OtherFocusReason);
+}
+
+void LookupCard::done(int result)
+{
+    if (dataSet_.isActive() && !ConfirmPendingEdit(dataSet_))
+        return;
+    dataSet_.close();
+    QDialog::done(result);
+}
+
+} // namespace tervona

@@ -1,0 +1,210 @@
+#include "reference/ui/lookup_search_dialog.h"
+
+#include "common/ui/dataset_grid.h"
+#include "data/d_genel.h"
+#include "reference/ui/lookup_card_spec.h"
+#include "reference/ui/reference_windows.h"
+#include "reference/ui/search_dialog_settings.h"
+#include "reference/ui/search_grid_columns.h"
+#include "reference/ui/window_parts.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace tervona {
+
+namespace {
+
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    // Enter chooses, whichever button has the focus.
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+LookupSearchDialog::LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget* parent)
+    : QDialog(parent), genel_(genel), kind_(kind), spec_(lookupDialog(kind)), query_(*spec_.query(genel))
+{
+    setObjectName(spec_.formName);
+    setWindowTitle(ProgramWindowCaption());
+
+    auto* column = new QVBoxLayout(this);
+    heading_ = MakeTitleStrip(spec_.title, this);
+    column->addWidget(heading_);
+    column->addWidget(makeSearchLine());
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(makeSlotButtons(), 0, Qt::AlignTop);
+    grid_ = new DataSetGrid(query_, SearchGridColumns(spec_), this);
+    grid_->setObjectName(QStringLiteral("AramaGrid"));
+    connect(grid_, &DataSetGrid::chosen, this, &LookupSearchDialog::choose);
+    middle->addWidget(grid_, 1);
+    column->addLayout(middle, 1);
+    column->addWidget(makeButtonRow());
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar"));
+    status->setSizeGripEnabled(true);
+    QLabel* caption = MakePlainLabel(QStringLiteral(" Kayıt sayısı"), status);
+    caption->setObjectName(QStringLiteral("KayitSayisiBaslik"));
+    caption->setMinimumWidth(caption->sizeHint().width() + 16);
+    count_ = MakePlainLabel(QString(), status);
+    count_->setObjectName(QStringLiteral("KayitSayisi"));
+    status->addWidget(caption);
+    status->addWidget(count_, 1);
+    column->addWidget(status);
+    column->setContentsMargins(6, 6, 6, 0);
+
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(f2, &QShortcut::activated, this, &LookupSearchDialog::filter);
+    resize(620, 420);
+    restoreSettings();
+}
+
+QWidget* LookupSearchDialog::makeSearchLine()
+{
+    auto* line = new QWidget(this);
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    searchText_ = new QLineEdit(line);
+    searchText_->setObjectName(QStringLiteral("AramaBilgisi"));
+    searchText_->setToolTip(QStringLiteral("Arama Bilgisi"));
+    row->addWidget(searchText_, 1);
+    QPushButton* run = makeButton(QStringLiteral("Filtrele (F2)"), QStringLiteral("FiltreleBtn"), line);
+    connect(run, &QPushButton::clicked, this, &LookupSearchDialog::filter);
+    row->addWidget(run);
+    return line;
+}
+
+QWidget* LookupSearchDialog::makeSlotButtons()
+{
+    auto* box = new QGroupBox(this);
+    box->setObjectName(QStringLiteral("AramaAlanlari"));
+    auto* list = new QVBoxLayout(box);
+    slots_ = new QButtonGroup(box);
+    for (int slot = 0; slot < kSearchSlotCount; ++slot) {
+        const bool used = slot < int(spec_.searchSlots.size());
+        auto* radio = new QRadioButton(used ? spec_.searchSlots[size_t(slot)].caption : QString(), box);
+        radio->setObjectName(QStringLiteral("RadioButton%1").arg(slot + 1));
+        radio->setVisible(used);
+        slots_->addButton(radio, slot);
+        list->addWidget(radio);
+    }
+    list->addStretch();
+    return box;
+}
+
+QWidget* LookupSearchDialog::makeButtonRow()
+{
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    if (!spec_.recordCard.isEmpty()) {
+        QPushButton* card = makeButton(QStringLiteral("Kayıt"), QStringLiteral("KayitBtn"), bar);
+        connect(card, &QPushButton::clicked, this, &LookupSearchDialog::openRecordCard);
+        row->addWidget(card);
+    }
+    QPushButton* reset = makeButton(QStringLiteral("..."), QStringLiteral("VarsayilanBtn"), bar);
+    reset->setToolTip(QStringLiteral("Varsayılan ,Yerleşim ve \r\nsıralamayı geri yükle"));
+    reset->setMaximumWidth(reset->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 24);
+    connect(reset, &QPushButton::clicked, this, &LookupSearchDialog::forgetSettings);
+    row->addWidget(reset);
+    row->addStretch();
+    QPushButton* ok = makeButton(QStringLiteral("Tamam"), QStringLiteral("TamamBtn"), bar);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &LookupSearchDialog::choose);
+    QPushButton* cancel = makeButton(QStringLiteral("Vazgeç"), QStringLiteral("VazgecBtn"), bar);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return bar;
+}
+
+void LookupSearchDialog::restoreSettings()
+{
+    const SearchDialogSettings stored = LoadSearchDialogSettings(spec_.formName, int(spec_.searchSlots.size()));
+    slots_->button(stored.checkedSlot >= 0 ? stored.checkedSlot : spec_.defaultSlot)->setChecked(true);
+    // A placement from a screen that is no longer there is left aside.
+    if (stored.geometry.isValid() && QGuiApplication::screenAt(stored.geometry.center()))
+        setGeometry(stored.geometry);
+    if (stored.maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void LookupSearchDialog::setHeading(const QString& heading)
+{
+    heading_->setText(heading);
+}
+
+int LookupSearchDialog::checkedSlot() const
+{
+    return slots_->checkedId();
+}
+
+void LookupSearchDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    searchText_->clear();
+    filter();
+    searchText_->setFocus(Qt::OtherFocusReason);
+    LookupChosen() = false;
+}
+
+void LookupSearchDialog::filter()
+{
+    const int found = RunSearch(genel_, spec_, checkedSlot(), searchText_->text());
+    count_->setText(QString::number(found));
+    searchText_->selectAll();
+}
+
+void LookupSearchDialog::choose()
+{
+    LookupChosen() = query_.isActive() && !query_.isEmpty();
+    accept();
+}
+
+void LookupSearchDialog::openRecordCard()
+{
+    LookupCardKind card;
+    if (!lookupCardByFormName(spec_.recordCard, &card))
+        return;
+    ShowLookupCard(card, this);
+    if (spec_.filterAgainAfterCard)
+        filter();
+}
+
+void LookupSearchDialog::forgetSettings()
+{
+    storeSettings_ = false;
+    RemoveSearchDialogSettings(spec_.formName);
+}
+
+void LookupSearchDialog::done(int result)
+{
+    if (storeSettings_) {
+        SearchDialogSettings s;
+        s.checkedSlot = checkedSlot();
+        s.maximized = isMaximized();
+        s.geometry = s.maximized ? normalGeometry() : geometry();
+        SaveSearchDialogSettings(spec_.formName, s);
+    }
+    QDialog::done(result);
+}
+
+} // namespace tervona

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/ui/dataset_model.h"
+#include "reference/lookup_search.h"
+
+#include <vector>
+
+namespace tervona {
+
+// The grid of a search dialog: the dialog's column captions over the
+// fields of its query they show.
+std::vector<DataSetModel::Column> SearchGridColumns(const LookupDialogSpec& spec);
+
+} // namespace tervona

@@ -34,8 +34,16 @@ const ButtonInfo kButtons[] = {
 
 } // namespace
 
-RecordNavigator::RecordNavigator(DataSet& dataSet, QWidget* parent) : QWidget(parent), dataSet_(dataSet)
+RecordNavigator::RecordNavigator(DataSet& dataSet, QWidget* parent)
+    : RecordNavigator(dataSet, {First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh}, parent)
 {
+}
+
+RecordNavigator::RecordNavigator(DataSet& dataSet, std::initializer_list<Button> shown, QWidget* parent)
+    : QWidget(parent), dataSet_(dataSet)
+{
+    for (Button b : shown)
+        shown_[b] = true;
     setObjectName(QStringLiteral("Navigator"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,6 +57,8 @@ RecordNavigator::RecordNavigator(DataSet& dataSet, QWidget* parent) : QWidget(pa
         b->setAutoRaise(false);
         b->setMinimumSize(32, 28);
         connect(b, &QToolButton::clicked, this, [this, i] { press(Button(i)); });
+        if (!shown_[i])
+            b->hide();
         layout->addWidget(b);
         buttons_[i] = b;
     }
@@ -65,7 +75,7 @@ RecordNavigator::~RecordNavigator()
 void RecordNavigator::bindKeys(QWidget* window)
 {
     for (int i = 0; i < ButtonCount; ++i) {
-        if (kButtons[i].keys.isEmpty())
+        if (kButtons[i].keys.isEmpty() || !shown_[i])
             continue;
         auto* s = new QShortcut(kButtons[i].keys, window);
         s->setContext(Qt::WindowShortcut);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
 class QToolButton;
 
 namespace tervona {
@@ -17,11 +19,14 @@ public:
     enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh, ButtonCount };
 
     explicit RecordNavigator(DataSet& dataSet, QWidget* parent = nullptr);
+    // Only the buttons listed are shown, in the usual order; the others
+    // exist hidden and their keys are not bound.
+    RecordNavigator(DataSet& dataSet, std::initializer_list<Button> shown, QWidget* parent = nullptr);
     ~RecordNavigator() override;
 
     QToolButton* button(Button b) const { return buttons_[b]; }
-    // Binds the keys named in the hints (Ctrl+PgUp, PgUp, PgDn, Ctrl+PgDn,
-    // Ctrl+F2, Ctrl+F3, Alt+F2, F3) on the given window.
+    // Binds the keys named in the hints of the buttons shown (Ctrl+PgUp,
+    // PgUp, PgDn, Ctrl+PgDn, Ctrl+F2, Ctrl+F3, Alt+F2, F3) on the window.
     void bindKeys(QWidget* window);
     void updateButtons();
 
@@ -31,6 +36,7 @@ public:
 private:
     DataSet& dataSet_;
     QToolButton* buttons_[ButtonCount] = {};
+    bool shown_[ButtonCount] = {};
     int subscription_ = 0;
 };
 

@@ -148,6 +148,30 @@ TEST_F(DataSetWidgetsTest, NavigatorButtonsFollowTheState)
     EXPECT_EQ(nav.button(RecordNavigator::First)->toolTip(), "İlk kayıt (Ctrl+PgUp)");
 }
 
+TEST_F(DataSetWidgetsTest, NavigatorShowsOnlyTheListedButtonsAndBindsTheirKeys)
+{
+    ds.open();
+    QWidget window;
+    RecordNavigator nav(ds,
+                        {RecordNavigator::Insert, RecordNavigator::Delete, RecordNavigator::Post,
+                         RecordNavigator::Cancel, RecordNavigator::Refresh},
+                        &window);
+    nav.bindKeys(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int b = 0; b < RecordNavigator::ButtonCount; ++b) {
+        const bool listed = b == RecordNavigator::Insert || b == RecordNavigator::Delete || b == RecordNavigator::Post
+                            || b == RecordNavigator::Cancel || b == RecordNavigator::Refresh;
+        EXPECT_EQ(nav.button(RecordNavigator::Button(b))->isVisible(), listed) << b;
+    }
+    QTest::keyClick(&window, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(ds.value("BLSUBEKODU").toInt(), 1) << "the key of a hidden button does nothing";
+    QTest::keyClick(&window, Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_EQ(ds.state(), DataSetState::Insert) << "the key of a shown button acts";
+    QTest::keyClick(&window, Qt::Key_F3);
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+}
+
 TEST_F(DataSetWidgetsTest, BinderTellsWhenARowIsBegunByTyping)
 {
     ds.setSelectSql("SELECT * FROM SUBE WHERE BLSUBEKODU < 0");

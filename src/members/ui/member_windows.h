@@ -2,6 +2,9 @@
 
 // The member card K_UyeF as the main window and the list windows reach it.
 
+#include <QString>
+#include <functional>
+
 class QWidget;
 
 namespace tervona {
@@ -24,5 +27,26 @@ void ShowMemberCard(double memberKey, DataSet* navigationList, QWidget* parent);
 // for a head-office user's new member, and the card's refresh. Showing the
 // card does this too when nobody has yet.
 void InstallMemberWindowHooks(D_Genel& genel);
+
+// The windows the card's buttons open that live elsewhere. Each is called
+// with the card once the button's own checks have passed; a button whose
+// action is not set stays disabled.
+struct MemberCardActions {
+    std::function<void(QWidget* card)> payments;                                 // "Ödentiler"
+    std::function<void(QWidget* card, const QString& layoutListFile)> registrationForm;  // "Kayıt Formu"
+    std::function<void(QWidget* card)> transfer;                                 // "Tayin Et"
+};
+void setMemberCardActions(MemberCardActions actions);
+const MemberCardActions& memberCardActions();
+
+// Dresses the card before it is shown (the main window gives its caption
+// and the picture of its member entry); by default the card only takes
+// the program's caption.
+void setMemberCardDresser(std::function<void(QWidget* card)> dresser);
+
+// The name the card is registered under while it is open.
+inline constexpr char kMemberCardFormName[] = "K_UyeF";
+// The import windows during which the member rules run in their bulk modes.
+inline constexpr char kSpreadsheetImportFormName[] = "K_ExcelAktarF";
 
 } // namespace tervona

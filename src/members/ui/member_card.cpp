@@ -1,0 +1,234 @@
+#include "members/ui/member_card.h"
+
+#include "common/dataset_sql_helpers.h"
+#include "common/pending_edit.h"
+#include "common/silent_abort.h"
+#include "common/sql_literal.h"
+#include "common/ui/field_binder.h"
+#include "common/ui/record_navigator.h"
+#include "data/d_genel.h"
+#include "data/session_state.h"
+#include "members/ui/member_windows.h"
+#include "reference/ui/window_parts.h"
+#include "shell/form_registry.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace tervona {
+
+namespace {
+
+QList<MemberCard*>& liveCards()
+{
+    static QList<MemberCard*> cards;
+    return cards;
+}
+
+// An AYAR caption, or the default while the column is empty.
+QString settingText(DataSet& settings, const char* column, const QString& fallback)
+{
+    if (!settings.isActive() || settings.isEmpty() || !settings.hasField(QLatin1String(column)))
+        return fallback;
+    const QString text = settings.value(QLatin1String(column)).toString();
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
+} // namespace
+
+MemberCard::MemberCard(D_Genel& genel, QWidget* parent)
+    : QDialog(parent), genel_(genel), members_(genel.Uye_Ds)
+{
+    setObjectName(QLatin1String(kMemberCardFormName));
+    setWindowTitle(ProgramWindowCaption());
+    binder_ = new FieldBinder(members_, this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(4);
+    column->addWidget(makeTitleStrip());
+    column->addWidget(makeToolBar());
+    column->addWidget(makeHeader());
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("SayfaKontrol"));
+    pages_->addTab(makeGeneralPage(), QStringLiteral("&Genel Bilgiler"));
+    pages_->addTab(makePrivatePage(), QStringLiteral("&Özel Bilgiler"));
+    pages_->addTab(makeMembershipPage(), QStringLiteral("&Üye Bilgileri"));
+    pages_->addTab(makeNotesPage(), QStringLiteral("&Notlar"));
+    pages_->addTab(makeDocumentsPage(), QStringLiteral("Dosya-Resim"));
+    column->addWidget(pages_, 1);
+    column->addWidget(makeBottomBar());
+    bindKeys();
+    enableDeferredButtons();
+
+    subscription_ = members_.subscribe([this](const DataSetChange& c) {
+        if (c.kind != DataSetChange::RowsFetched)
+            showResignationGroup();
+    });
+    liveCards().append(this);
+}
+
+MemberCard::~MemberCard()
+{
+    liveCards().removeAll(this);
+    members_.unsubscribe(subscription_);
+}
+
+MemberCard* MemberCard::current()
+{
+    return liveCards().isEmpty() ? nullptr : liveCards().last();
+}
+
+void MemberCard::setMember(double key, DataSet* list)
+{
+    memberKey_ = key;
+    list_ = list;
+}
+
+QWidget* MemberCard::makeTitleStrip()
+{
+    auto* strip = new QWidget(this);
+    auto* line = new QHBoxLayout(strip);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    QLabel* title = MakeTitleStrip(QStringLiteral("Üye Kayıtları"), strip);
+    auto* image = new QLabel(strip);
+    image->setObjectName(QStringLiteral("ImageTOP"));
+    image->setAutoFillBackground(true);
+    image->setStyleSheet(title->styleSheet());
+    line->addWidget(image);
+    line->addWidget(title, 1);
+    return strip;
+}
+
+void MemberCard::bindKeys()
+{
+    navigator_->bindKeys(this);
+    auto key = [this](QKeySequence keys, std::function<void()> action) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, std::move(action));
+    };
+    key(QKeySequence(Qt::Key_F5), [this] { searchFocusedField(); });
+    key(QKeySequence(Qt::Key_F4), [this] { printMemberCard(); });
+    key(QKeySequence(Qt::Key_PageUp), [this] { members_.prior(); });
+    key(QKeySequence(Qt::Key_PageDown), [this] { members_.next(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { members_.first(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { members_.last(); });
+}
+
+void MemberCard::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    openForShowing();
+    pages_->setCurrentIndex(General);
+    if (QWidget* name = fields_.value(QStringLiteral("ADI")))
+        name->setFocus(Qt::OtherFocusReason);
+    applyCaptionsFromSettings();
+    const bool headOffice = session().HeadOfficeUser;
+    transfer_->setVisible(headOffice);
+    centralNumber_->setReadOnly(!headOffice);
+    refreshCurrentMember();
+}
+
+void MemberCard::openForShowing()
+{
+    if (!genel_.Ayar_Q.isActive())
+        genel_.RefreshSettingsQuery();
+    members_.close();
+    if (memberKey_ >= 0) {
+        members_.setSelectSql(
+            QStringList{QStringLiteral("SELECT * FROM UYE"), QStringLiteral("WHERE BLUYEKODU=") + SqlNumber(memberKey_)});
+        members_.open();
+    } else {
+        members_.setSelectSql(QStringList{QStringLiteral("SELECT * FROM UYE"), QStringLiteral("WHERE BLUYEKODU IS NULL")});
+        members_.open();
+        try {
+            members_.insert();
+        } catch (const SilentAbort&) {
+            // No branch was chosen: the new row is gone and all members show.
+        }
+    }
+    memberKey_ = -1;
+}
+
+void MemberCard::applyCaptionsFromSettings()
+{
+    DataSet& settings = genel_.Ayar_Q;
+    auto caption = [this](const char* field) { return findChild<QLabel*>(QLatin1String(field) + QStringLiteral("Label")); };
+    if (QLabel* l = caption("TCKIMLIKNO"))
+        l->setText(settingText(settings, "MERNIS_NO", QStringLiteral("Mernis-TCNo : ")));
+    if (QLabel* l = caption("FORMNO"))
+        l->setText(settingText(settings, "FORM_NO", QStringLiteral("Form No : ")));
+    const struct {
+        const char* field;
+        const char* column;
+        const char* fallback;
+    } delegates[] = {{"KONFGYK", "KONF_GYK", "KONFEREDASYON GYK"},
+                     {"SENGYK", "SENDIKA_GYK", "SENDİKA GYK"},
+                     {"SUBEGYK", "SUBE_GYK", "ŞUBE GYK"}};
+    for (const auto& d : delegates)
+        if (auto* box = findChild<QCheckBox*>(QLatin1String(d.field)))
+            box->setText(settingText(settings, d.column, QString::fromUtf8(d.fallback)));
+}
+
+void MemberCard::showResignationGroup()
+{
+    const bool rowThere = members_.isActive() && (members_.isEditing() || !members_.isEmpty());
+    resignation_->setVisible(rowThere && members_.value(QStringLiteral("UYEDURUMU")).toString() == QStringLiteral("İSTİFA"));
+}
+
+void MemberCard::refreshCurrentMember()
+{
+    if (!isFormOpen(QLatin1String(kMemberCardFormName)))
+        return;
+    showResignationGroup();
+
+    bool branchNumberAllowed = false;
+    if (members_.isActive() && (members_.isEditing() || !members_.isEmpty())) {
+        const QString branch = members_.value(QStringLiteral("SUBEKODU")).toString();
+        if (OpenTableWhere(genel_.Genel_Q, QStringLiteral("SUBE"), QStringLiteral("UPPER(SUBEKODU)=") + SqlText(branch), {},
+                           SelectUse::Query))
+            branchNumberAllowed = genel_.Genel_Q.value(QStringLiteral("UYENOYETKI")).toString() == QLatin1String("1");
+        genel_.Genel_Q.close();
+    }
+    branchNumber_->setReadOnly(!branchNumberAllowed);
+
+    const bool authorised = session().AuthorisedUser;
+    acceptanceDate_->setReadOnly(!authorised);
+    decisionNumber_->setReadOnly(!authorised);
+    changeNote_->setReadOnly(!authorised);
+    secondDecisionNumber_->setVisible(authorised);
+    secondDecisionCaption_->setVisible(authorised);
+}
+
+void MemberCard::showHighestDecision(const QString& highest)
+{
+    highestDecision_->setText(highest);
+}
+
+void MemberCard::done(int result)
+{
+    if (members_.isActive()) {
+        try {
+            if (!ConfirmPendingEdit(members_))
+                return;
+        } catch (const SilentAbort&) {
+            // The save was refused and the user told why; the card stays.
+            return;
+        }
+    }
+    members_.close();
+    QDialog::done(result);
+}
+
+} // namespace tervona

@@ -1,0 +1,158 @@
+// What the card's buttons and keys do.
+#include "members/ui/member_card.h"
+
+#include "common/folders.h"
+#include "common/record_navigation.h"
+#include "common/shell_open.h"
+#include "common/user_dialogs.h"
+#include "data/d_genel.h"
+#include "members/ui/member_windows.h"
+#include "members/ui/private_note_window.h"
+#include "printing/ozel_rapor.h"
+#include "shell/form_registry.h"
+
+#include <QPushButton>
+#include <QUrl>
+
+namespace tervona {
+
+namespace {
+
+// Text of a member field; empty while there is no row.
+QString fieldText(DataSet& members, const char* field)
+{
+    if (!members.isActive() || (!members.isEditing() && members.isEmpty()))
+        return QString();
+    return members.value(QLatin1String(field)).toString().trimmed();
+}
+
+bool hasNoKey(DataSet& members)
+{
+    return !members.isActive() || (!members.isEditing() && members.isEmpty())
+           || members.value(QStringLiteral("BLUYEKODU")).isNull();
+}
+
+} // namespace
+
+void MemberCard::enableDeferredButtons()
+{
+    const MemberCardActions& a = memberCardActions();
+    payments_->setEnabled(bool(a.payments));
+    registrationForm_->setEnabled(bool(a.registrationForm));
+    transfer_->setEnabled(bool(a.transfer));
+}
+
+void MemberCard::openPayments()
+{
+    if (members_.isEditing()) {
+        InfoBox(QStringLiteral("Lütfen önce yaptığınız değişiklikleri kaydediniz"));
+        return;
+    }
+    if (hasNoKey(members_)) {
+        InfoBox(QStringLiteral("Üye seçmelisiniz."));
+        return;
+    }
+    if (memberCardActions().payments)
+        memberCardActions().payments(this);
+}
+
+void MemberCard::printMemberCard()
+{
+    OzelRaporF report(genel_);
+    if (reportPreview)
+        report.preview = reportPreview;
+    report.Yukle(DefaultLayoutsFolder() + QStringLiteral("UYEKART.RAP"));
+}
+
+void MemberCard::printRegistrationForm()
+{
+    if (members_.isEditing()) {
+        InfoBox(QStringLiteral("Kayıt İşlemin Tamamlamalısınız..."));
+        return;
+    }
+    if (memberCardActions().registrationForm)
+        memberCardActions().registrationForm(this, IniFolder() + objectName() + QStringLiteral("OZR.ini"));
+}
+
+void MemberCard::transferMember()
+{
+    if (!transfer_->isVisible())
+        return;
+    if (members_.isEditing()) {
+        InfoBox(QStringLiteral("Öncelikle üye kaydını tamamlayınız..."));
+        return;
+    }
+    if (hasNoKey(members_)) {
+        InfoBox(QStringLiteral("Üye seçmelisiniz..."));
+        return;
+    }
+    if (memberCardActions().transfer)
+        memberCardActions().transfer(this);
+}
+
+void MemberCard::showDecisionInfo()
+{
+    DataSet& settings = genel_.Ayar_Ds;
+    if (!settings.isActive())
+        settings.open();
+    const bool automatic = !settings.isEmpty() && settings.value(QStringLiteral("MRZKARARNO_DRM")).toInt() == 1;
+    const QString text = automatic
+                             ? QStringLiteral(" Tarih ve Sayı otomatik verilecek şekilde ayarlanmış.\r\n"
+                                              " Tarih ve Sayı kayıt onayından sonra otomatik verilecektir.")
+                             : QStringLiteral(" Tarih ve Sayı otomatik verilecek şekilde ayarlı değil.\r\n"
+                                              " Otomatik verilebilmesi için Genel Ayarlar menüsündeki ayarları yapınız.");
+    // A plain message, not an information box.
+    userDialogs().information(applicationTitle(), text);
+}
+
+void MemberCard::openWebAddress()
+{
+    const QString address = fieldText(members_, "WEB");
+    if (address.isEmpty()) {
+        InfoBox(QStringLiteral("Web adresi girilmemiş"));
+        return;
+    }
+    // "www.ornek.org" is an address to the user; the desktop needs its scheme.
+    const bool hasScheme = QUrl(address, QUrl::StrictMode).scheme().size() > 1;
+    ShellOpen(hasScheme ? address : QStringLiteral("http://") + address);
+}
+
+void MemberCard::writeMail()
+{
+    const QString address = fieldText(members_, "EMAIL");
+    if (address.isEmpty()) {
+        InfoBox(QStringLiteral("Mail adresi boş olduğu için E-mail atılamaz"));
+        return;
+    }
+    ShellOpen(QStringLiteral("mailto:") + address);
+}
+
+void MemberCard::goToNeighbour(bool prior)
+{
+    NavigateRecord(prior ? QStringLiteral("PriorBtn") : QStringLiteral("NextBtn"), list_, members_,
+                   QStringLiteral("BLUYEKODU"), QStringLiteral("UYE"));
+}
+
+void MemberCard::addPhoto()
+{
+    if (hasNoKey(members_)) {
+        InfoBox(QStringLiteral("Oncelikle kayit girisi yapmalisiniz."));
+        return;
+    }
+}
+
+void MemberCard::showPhotoFullSize()
+{
+    const QVariant photo = members_.isActive() && !members_.isEmpty() ? members_.value(QStringLiteral("BLRESIMKODU")) : QVariant();
+    if (photo.isNull() || photo.toDouble() == 0) {
+        InfoBox(QStringLiteral("Resim eklenmemiş"));
+        return;
+    }
+}
+
+void MemberCard::openPrivateNote()
+{
+    ShowFormModal(new PrivateNoteWindow(members_, this));
+}
+
+} // namespace tervona

@@ -10,6 +10,7 @@
 #include "shell/mainwindow/menu_panel.h"
 #include "shell/mainwindow/program_texts.h"
 #include "shell/mainwindow/speed_bar.h"
+#include "shell/mainwindow/window_fonts.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -26,19 +27,6 @@
 namespace tervona {
 
 namespace {
-
-QFont fontOf(std::initializer_list<const char*> families, int pixels, bool bold)
-{
-    QStringList names;
-    for (const char* f : families)
-        names << QString::fromLatin1(f);
-    names << QStringLiteral("DejaVu Sans");
-    QFont font(names.first());
-    font.setFamilies(names);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // A strip painted in the program's dark blue.
 class Strip : public QWidget {
@@ -124,7 +112,7 @@ QWidget* AnaF::buildTitleStrip()
     right->setPixmap(TitleStripPicture(2, kTitleHeight));
     unionName_ = new QLabel(strip);
     unionName_->setObjectName(QStringLiteral("SendikaAdiLabel"));
-    unionName_->setFont(fontOf({"Tahoma"}, 19, true));
+    unionName_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 19, true));
     unionName_->setStyleSheet(QStringLiteral("color: white;"));
     unionName_->setMinimumWidth(0);
     unionName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -147,7 +135,7 @@ QWidget* AnaF::buildWorkArea()
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tree_->setAllColumnsShowFocus(true);
-    tree_->setFont(fontOf({"Arial", "Liberation Sans"}, 14, true));
+    tree_->setFont(WindowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 14, true));
     tree_->setIconSize(QSize(24, 24));
     tree_->installEventFilter(this);
 
@@ -163,7 +151,7 @@ QWidget* AnaF::buildWorkArea()
     sessionRow->setContentsMargins(8, 4, 8, 4);
     sessionLabel_ = new QLabel(QStringLiteral("Oturum Kapalı"), sessionStrip);
     sessionLabel_->setObjectName(QStringLiteral("Label1"));
-    sessionLabel_->setFont(fontOf({"Tahoma"}, 19, false));
+    sessionLabel_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 19, false));
     sessionLabel_->setStyleSheet(QStringLiteral("color: red;"));
     logOffButton_ = new QToolButton(sessionStrip);
     logOffButton_->setObjectName(QStringLiteral("OturumuKapatBtn"));
@@ -175,7 +163,7 @@ QWidget* AnaF::buildWorkArea()
     connect(logOffButton_, &QToolButton::clicked, this, [this] { OturumuKapatClick(); });
     branchLabel_ = new QLabel(QStringLiteral("......"), sessionStrip);
     branchLabel_->setObjectName(QStringLiteral("LabelSube"));
-    branchLabel_->setFont(fontOf({"Tahoma"}, 15, false));
+    branchLabel_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 15, false));
     branchLabel_->setStyleSheet(QStringLiteral("color: blue;"));
     sessionRow->addWidget(sessionLabel_);
     sessionRow->addWidget(logOffButton_);
@@ -190,7 +178,7 @@ QWidget* AnaF::buildWorkArea()
     headerRow->setContentsMargins(0, 3, 0, 3);
     header_ = new QLabel(headerStrip);
     header_->setObjectName(QStringLiteral("RxLabelBaslik"));
-    header_->setFont(fontOf({"Arial", "Liberation Sans"}, 21, true));
+    header_->setFont(WindowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 21, true));
     header_->setStyleSheet(QStringLiteral("color: white;"));
     headerRow->addWidget(header_);
     column->addWidget(headerStrip);

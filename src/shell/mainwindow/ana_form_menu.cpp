@@ -28,16 +28,6 @@ namespace tervona {
 
 namespace {
 
-QIcon treeNodeIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        icon.addPixmap(MenuIcon(img::TreeNode).pixmap(size, size), QIcon::Normal);
-        icon.addPixmap(MenuIcon(img::TreeNodeSelected).pixmap(size, size), QIcon::Selected);
-    }
-    return icon;
-}
-
 QString webAddressUrl(const QString& address)
 {
     return address.contains(QLatin1String("://")) ? address : QStringLiteral("http://") + address;
@@ -85,7 +75,7 @@ void AnaF::addMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
 void AnaF::buildTree()
 {
     tree_->clear();
-    const QIcon icon = treeNodeIcon();
+    const QIcon icon = TreeNodeIcon();
     for (const QString& text : NavigationNodeTexts(menu_)) {
         auto* node = new QTreeWidgetItem(tree_, {text});
         node->setIcon(0, icon);

@@ -1,11 +1,15 @@
 #include "shell/mainwindow/menu_icons.h"
 
 #include "shell/mainwindow/menu_images.h"
+#include "shell/mainwindow/window_fonts.h"
 
-#include <QFont>
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace tervona {
 
@@ -57,21 +61,83 @@ QPixmap tile(QColor colour, const QString& sign, int size)
     p.fillPath(frame, shade);
     p.setPen(QPen(colour.darker(150), 1));
     p.drawPath(frame);
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setBold(true);
-    f.setPixelSize(int(size * 0.62));
-    p.setFont(f);
+    // The sign is drawn at one size and scaled, so that every icon size
+    // shares one font.
+    constexpr int kDrawnSide = 64;
+    static const QFont signFont = WindowFont({"DejaVu Sans"}, int(kDrawnSide * 0.62), true);
+    p.scale(double(size) / kDrawnSide, double(size) / kDrawnSide);
+    p.setFont(signFont);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, sign);
+    p.drawText(QRect(0, 0, kDrawnSide, kDrawnSide), Qt::AlignCenter, sign);
     return pixmap;
 }
 
-QIcon iconFor(const Tile& t)
+// Draws its tile at the size asked for, when it is first asked for: the
+// menu holds many icons and most are never shown at every size.
+class TileIconEngine : public QIconEngine {
+public:
+    TileIconEngine(QColor colour, QString sign) : colour_(colour), sign_(std::move(sign)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = std::min(rect.width(), rect.height());
+        painter->drawPixmap(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2,
+                            pixmap(QSize(side, side), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        const QString key = QStringLiteral("%1/%2").arg(side).arg(int(mode));
+        auto found = cache_.find(key);
+        if (found != cache_.end())
+            return *found;
+        const QColor colour = mode == QIcon::Disabled ? QColor(0x9e9e9e) : colour_;
+        return *cache_.insert(key, tile(colour, sign_, side));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    QIconEngine* clone() const override { return new TileIconEngine(colour_, sign_); }
+
+private:
+    QColor colour_;
+    QString sign_;
+    QHash<QString, QPixmap> cache_;
+};
+
+// The tree's node picture: image 7, and image 8 while the node is selected.
+class TreeNodeIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        iconFor(mode).paint(painter, rect, Qt::AlignCenter, QIcon::Normal, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return iconFor(mode).pixmap(size, QIcon::Normal, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QIconEngine* clone() const override { return new TreeNodeIconEngine; }
+
+private:
+    static QIcon iconFor(QIcon::Mode mode)
+    {
+        return MenuIcon(mode == QIcon::Selected ? img::TreeNodeSelected : img::TreeNode);
+    }
+};
+
+QIcon iconFor(QRgb colour, const char16_t* sign)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48})
-        icon.addPixmap(tile(QColor(t.colour), QString::fromUtf16(t.sign), size));
-    return icon;
+    return QIcon(new TileIconEngine(QColor(colour), QString::fromUtf16(sign)));
 }
 
 } // namespace
@@ -81,7 +147,7 @@ const QList<QIcon>& MenuImageList()
     static const QList<QIcon> list = [] {
         QList<QIcon> icons(img::Count);
         for (const Tile& t : kTiles)
-            icons[t.index] = iconFor(t);
+            icons[t.index] = iconFor(t.colour, t.sign);
         return icons;
     }();
     return list;
@@ -93,14 +159,14 @@ QIcon MenuIcon(int imageIndex)
     return imageIndex >= 0 && imageIndex < list.size() ? list.at(imageIndex) : QIcon();
 }
 
+QIcon TreeNodeIcon()
+{
+    return QIcon(new TreeNodeIconEngine);
+}
+
 QIcon ProgramIcon()
 {
-    static const QIcon icon = [] {
-        QIcon i;
-        for (int size : {16, 32, 48, 64})
-            i.addPixmap(tile(QColor(0x1e4e8c), QStringLiteral("T"), size));
-        return i;
-    }();
+    static const QIcon icon = iconFor(0x1e4e8c, u"T");
     return icon;
 }
 

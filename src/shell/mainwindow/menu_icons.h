@@ -12,6 +12,9 @@ namespace tervona {
 const QList<QIcon>& MenuImageList();
 QIcon MenuIcon(int imageIndex);  // an empty icon for -1 or an unknown index
 
+// The navigation tree's node picture, which changes when selected.
+QIcon TreeNodeIcon();
+
 // The program's own icon.
 QIcon ProgramIcon();
 

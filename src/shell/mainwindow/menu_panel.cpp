@@ -3,6 +3,7 @@
 #include "common/text_rules.h"
 #include "shell/mainwindow/menu_icons.h"
 #include "shell/mainwindow/menu_panel_layout.h"
+#include "shell/mainwindow/window_fonts.h"
 
 #include <QEnterEvent>
 #include <QLinearGradient>
@@ -18,12 +19,7 @@ constexpr int kIconSize = 24;
 
 QFont entryFont()
 {
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                   QStringLiteral("DejaVu Serif")});
-    f.setBold(true);
-    f.setPixelSize(16);
-    return f;
+    return WindowFont({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, 16, true);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <QFileInfo>
 
 namespace tervona {
 
@@ -11,8 +11,10 @@ QString SingleInstanceGuard::lockFolder()
     const QString overridden = qEnvironmentVariable("TERVONA_LOCK_DIR");
     if (!overridden.isEmpty())
         return overridden;
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    // The session's runtime folder as the desktop names it; asking
+    // QStandardPaths instead would make one, with a warning, when it is not set.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo(runtime).isDir() ? runtime : QDir::tempPath();
 }
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& key)

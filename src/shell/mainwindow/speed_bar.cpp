@@ -152,20 +152,14 @@ void SpeedBar::rebuild(const std::vector<SpeedSection>& sections, const QString&
     rebuilding_ = true;
     qDeleteAll(buttons_);
     buttons_.clear();
+    specs_.clear();
     shown_.clear();
     sections_ = sections;
     file_ = layoutFile;
     for (const SpeedSection& section : sections_) {
         for (const SpeedButton& b : section.buttons) {
-            if (buttons_.contains(b.name))
-                continue;  // an item in two places gets one button
-            QToolButton* button = makeButton(b, content_);
-            const QString item = b.itemName;
-            connect(button, &QToolButton::clicked, this, [this, item] {
-                if (onButton)
-                    onButton(item);
-            });
-            buttons_.insert(b.name, button);
+            if (!specs_.contains(b.name))  // an item in two places gets one button
+                specs_.insert(b.name, b);
         }
     }
     const auto stored = file_.isEmpty() ? std::nullopt : LoadSpeedBarFile(file_);
@@ -192,9 +186,28 @@ void SpeedBar::customize()
         onCustomize();
 }
 
+QToolButton* SpeedBar::button(const QString& name)
+{
+    if (QToolButton* made = buttons_.value(name))
+        return made;
+    if (!specs_.contains(name))
+        return nullptr;
+    // Buttons are made when first needed: most of them are never shown.
+    const SpeedButton& spec = specs_[name];
+    QToolButton* b = makeButton(spec, content_);
+    const QString item = spec.itemName;
+    connect(b, &QToolButton::clicked, this, [this, item] {
+        if (onButton)
+            onButton(item);
+    });
+    b->setEnabled(!disabledItems_.contains(item));
+    buttons_.insert(name, b);
+    return b;
+}
+
 void SpeedBar::setButtonShown(const QString& name, bool shown)
 {
-    if (!buttons_.contains(name) || shown_.contains(name) == shown)
+    if (!specs_.contains(name) || shown_.contains(name) == shown)
         return;
     if (shown)
         shown_ << name;
@@ -215,6 +228,10 @@ void SpeedBar::moveButton(const QString& name, int steps)
 
 void SpeedBar::setButtonEnabled(const QString& itemName, bool enabled)
 {
+    if (enabled)
+        disabledItems_.remove(itemName);
+    else
+        disabledItems_.insert(itemName);
     for (QToolButton* b : std::as_const(buttons_))
         if (b->property("menuItem").toString() == itemName)
             b->setEnabled(enabled);
@@ -252,7 +269,7 @@ void SpeedBar::layoutButtons()
     const int columns = columnsFor(int(shown_.size()));
     const auto placed = PlaceButtons(shown_, columns);
     for (const auto& p : placed) {
-        QToolButton* b = buttons_.value(p.button);
+        QToolButton* b = button(p.button);
         b->move(p.left, p.top);
         b->show();
     }

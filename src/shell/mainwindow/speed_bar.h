@@ -4,6 +4,7 @@
 
 #include <QDockWidget>
 #include <QMap>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -35,7 +36,7 @@ public:
 
     const std::vector<SpeedSection>& sections() const { return sections_; }
     QStringList shownButtons() const { return shown_; }
-    QToolButton* button(const QString& name) const { return buttons_.value(name); }
+    QToolButton* button(const QString& name);  // null for a name the bar has no button of
     void setButtonShown(const QString& name, bool shown);
     void moveButton(const QString& name, int steps);  // among the shown ones
     void setButtonEnabled(const QString& itemName, bool enabled);
@@ -64,7 +65,9 @@ private:
     QMainWindow* mainWindow_;
     QWidget* content_;
     std::vector<SpeedSection> sections_;
-    QMap<QString, QToolButton*> buttons_;
+    QMap<QString, SpeedButton> specs_;
+    QMap<QString, QToolButton*> buttons_;  // those made so far
+    QSet<QString> disabledItems_;
     QStringList shown_;
     QString file_;
     bool rebuilding_ = false;

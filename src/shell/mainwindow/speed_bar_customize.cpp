@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tervona {
@@ -75,7 +74,7 @@ void SpeedBarCustomizeF::showSection(int row)
     if (row >= 0 && row < int(bar_.sections().size())) {
         const QStringList shown = bar_.shownButtons();
         for (const SpeedButton& b : bar_.sections().at(row).buttons) {
-            auto* item = new QListWidgetItem(bar_.button(b.name) ? bar_.button(b.name)->icon() : QIcon(), b.caption);
+            auto* item = new QListWidgetItem(MenuIcon(b.imageIndex), b.caption);
             item->setData(Qt::UserRole, b.name);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(shown.contains(b.name) ? Qt::Checked : Qt::Unchecked);

@@ -1,6 +1,7 @@
 #include "shell/mainwindow/splash_form.h"
 
 #include "shell/mainwindow/program_texts.h"
+#include "shell/mainwindow/window_fonts.h"
 #include "common/program_version.h"
 
 #include <QFontMetrics>
@@ -8,6 +9,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace tervona {
 
@@ -34,14 +37,12 @@ QImage background()
 
 void drawLine(QPainter& p, const SplashForm::TextLine& line)
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
-    f.setBold(true);
-    f.setPixelSize(line.points * 96 / 72);
+    QFont f = WindowFont({"Tahoma", "DejaVu Sans"}, line.points * 96 / 72, true);
     // Without the original face a line may come out wider than the
-    // picture; it is made smaller until it fits.
-    while (QFontMetrics(f).horizontalAdvance(line.text) > kWidth - 8 && f.pixelSize() > 8)
-        f.setPixelSize(f.pixelSize() - 2);
+    // picture; it is then made as much smaller as it needs.
+    const int wide = QFontMetrics(f).horizontalAdvance(line.text);
+    if (wide > kWidth - 8)
+        f.setPixelSize(std::max(8, f.pixelSize() * (kWidth - 8) / wide));
     p.setFont(f);
     const QFontMetrics metrics(f);
     const int left = (kWidth - metrics.horizontalAdvance(line.text)) / 2;

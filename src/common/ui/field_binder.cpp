@@ -18,6 +18,7 @@ QString applyCase(const QString& text, TextCase c)
 {
     switch (c) {
     case TextCase::TurkishUpper: return TrUpper(text);
+    case TextCase::PlainUpper: return text.toUpper();
     case TextCase::Lower: return QLocale(QLocale::Turkish).toLower(text);
     default: return text;
     }
@@ -71,9 +72,6 @@ void FieldBinder::refresh()
 
 void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase, int maxLength)
 {
-    const int size = maxLength > 0 ? maxLength : fieldSize(field);
-    if (size > 0)
-        edit->setMaxLength(size);
     connect(edit, &QLineEdit::textEdited, this, [this, edit, field, textCase](const QString& text) {
         const QString cased = applyCase(text, textCase);
         if (cased != text) {
@@ -83,7 +81,11 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase,
         }
         write(field, cased);
     });
-    bindings_.push_back({edit, field, [this, edit, field] {
+    bindings_.push_back({edit, field, [this, edit, field, maxLength] {
+                             // a data set bound before it was opened tells its widths once open
+                             const int size = maxLength > 0 ? maxLength : fieldSize(field);
+                             if (size > 0 && edit->maxLength() != size)
+                                 edit->setMaxLength(size);
                              const QString t = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty()
                                                    ? DataSetModel::displayText(dataSet_.value(field))
                                                    : QString();
@@ -118,10 +120,10 @@ void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
 
 void FieldBinder::bind(QPlainTextEdit* edit, const QString& field, TextCase textCase, int maxLength)
 {
-    const int size = maxLength > 0 ? maxLength : fieldSize(field);
-    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field, textCase, size] {
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field, textCase, maxLength] {
         if (showing_)
             return;
+        const int size = maxLength > 0 ? maxLength : fieldSize(field);
         QString text = edit->toPlainText();
         QString cased = applyCase(text, textCase);
         if (size > 0 && cased.size() > size)

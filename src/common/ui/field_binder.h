@@ -15,7 +15,9 @@ namespace tervona {
 
 class DataSet;
 
-enum class TextCase { AsTyped, TurkishUpper, Lower };
+// PlainUpper is the capital of every letter without the Turkish dotted
+// one (i → I, ş → Ş): for codes that name things in the database.
+enum class TextCase { AsTyped, TurkishUpper, PlainUpper, Lower };
 
 // Binds a card's widgets to the fields of one data set, in one place:
 // the widgets show the current row, and typing into one puts the data

@@ -79,14 +79,17 @@ QWidget* BranchCard::makeGeneralPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SubeGenelPage"));
     PageRows rows(page, *binder_);
-    code_ = rows.line(QStringLiteral("Şube Kodu"), QStringLiteral("SUBEKODU"), TextCase::TurkishUpper);
+    // The code names the branch's counter in the database: i gives I here.
+    code_ = rows.line(QStringLiteral("Şube Kodu"), QStringLiteral("SUBEKODU"), TextCase::PlainUpper);
+    MakeNarrow(code_, 12);
     rows.line(QStringLiteral("Şube Kısa Adı"), QStringLiteral("SUBEADI"), TextCase::AsTyped);
-    rows.line(QStringLiteral("Özel Kod"), QStringLiteral("SUBEOZELKODU"), TextCase::TurkishUpper, 5);
+    MakeNarrow(rows.line(QStringLiteral("Özel Kod"), QStringLiteral("SUBEOZELKODU"), TextCase::TurkishUpper, 5), 7);
     rows.line(QStringLiteral("Şube Uzun Adı"), QStringLiteral("SUBEUZUNADI"), TextCase::TurkishUpper);
     rows.date(QStringLiteral("Kuruluş Tarihi"), QStringLiteral("KURULUSTARIHI"));
-    rows.line(QStringLiteral("Telefon1"), QStringLiteral("TELEFON1"), TextCase::TurkishUpper);
-    rows.line(QStringLiteral("Telefon2"), QStringLiteral("TELEFON2"), TextCase::TurkishUpper);
-    rows.line(QStringLiteral("Fax"), QStringLiteral("FAX"), TextCase::TurkishUpper);
+    for (const char* phone : {"Telefon1", "Telefon2", "Fax"}) {
+        const QString caption = QString::fromUtf8(phone);
+        MakeNarrow(rows.line(caption, caption.toUpper(), TextCase::TurkishUpper), 15);
+    }
     rows.note(QStringLiteral("Adres"), QStringLiteral("ADRES"), 200);
     rows.note(QStringLiteral("Not"), QStringLiteral("ACIKLAMA"), 200);
     rows.finish();
@@ -120,7 +123,8 @@ QWidget* BranchCard::makeMemberNumberPage()
 
     counter_ = new QLineEdit(page);
     counter_->setObjectName(QStringLiteral("SonSubeUyeNo"));
-    counter_->setReadOnly(true);
+    MakeShownOnly(counter_);
+    MakeNarrow(counter_, 12);
     counter_->setAlignment(Qt::AlignRight);
     counterButton_ = new QToolButton(page);
     counterButton_->setObjectName(QStringLiteral("SubeUyeNoDegistirBtn"));
@@ -128,8 +132,9 @@ QWidget* BranchCard::makeMemberNumberPage()
     counterButton_->setToolTip(QStringLiteral("Şube Üye Numarasını değiştir"));
     connect(counterButton_, &QToolButton::clicked, this, &BranchCard::changeCounter);
     auto* line = new QHBoxLayout;
-    line->addWidget(counter_, 1);
+    line->addWidget(counter_);
     line->addWidget(counterButton_);
+    line->addStretch();
     QLabel* label = MakePlainLabel(QStringLiteral("En Son Verilen Şube Üye No"), page);
     label->setBuddy(counter_);
     rows.grid()->addWidget(label, rows.row(), 0);

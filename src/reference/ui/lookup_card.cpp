@@ -42,6 +42,7 @@ LookupCard::LookupCard(D_Genel& genel, LookupCardKind kind, QWidget* parent)
 
     grid_ = new DataSetGrid(dataSet_, spec_.gridColumns, this);
     grid_->setObjectName(QStringLiteral("KayitlarGrid"));
+    FitColumns(grid_);
     column->addWidget(grid_, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -87,10 +88,10 @@ void LookupCard::buildFields(QWidget* area)
             } else {
                 binder_->bind(line, f.field, TextCase::TurkishUpper, f.maxLength);
             }
-            if (f.kind == CardField::Shown) {
-                line->setReadOnly(true);
-                line->setFocusPolicy(Qt::NoFocus);
-            }
+            if (f.kind == CardField::Shown)
+                MakeShownOnly(line);
+            if (f.kind != CardField::Line)
+                MakeNarrow(line, 12);
             edit = line;
         }
         edit->setObjectName(f.field);
@@ -99,7 +100,7 @@ void LookupCard::buildFields(QWidget* area)
         if (!firstField_)
             firstField_ = edit;
         grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
+        grid->addWidget(edit, row, 1, f.kind == CardField::Line || f.kind == CardField::Note ? Qt::Alignment() : Qt::AlignLeft);
         ++row;
     }
 }

@@ -15,9 +15,10 @@ class DataSet;
 struct CardField {
     enum Kind {
         Line,      // one line, Turkish upper case while typing
+        Code,      // a short line, Turkish upper case while typing
         Note,      // several lines (but Enter moves on), Turkish upper case
-        Number,    // whole number
-        Shown,     // shown, not edited
+        Number,    // a whole number
+        Shown,     // a short value shown, not edited
     };
     QString caption;
     QString field;

@@ -50,6 +50,7 @@ LookupSearchDialog::LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget*
     middle->addWidget(makeSlotButtons(), 0, Qt::AlignTop);
     grid_ = new DataSetGrid(query_, SearchGridColumns(spec_), this);
     grid_->setObjectName(QStringLiteral("AramaGrid"));
+    FitColumns(grid_);
     connect(grid_, &DataSetGrid::chosen, this, &LookupSearchDialog::choose);
     middle->addWidget(grid_, 1);
     column->addLayout(middle, 1);
@@ -70,7 +71,7 @@ LookupSearchDialog::LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget*
 
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(f2, &QShortcut::activated, this, &LookupSearchDialog::filter);
-    resize(620, 420);
+    resize(780, 460);
     restoreSettings();
 }
 

@@ -4,8 +4,11 @@
 #include "shell/app_context.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 #include <QWidget>
 
 namespace tervona {
@@ -69,6 +72,45 @@ QLabel* MakeTitleStrip(const QString& title, QWidget* parent)
 void EnterMovesFocus(QWidget* field)
 {
     field->installEventFilter(new EnterFilter(field));
+}
+
+namespace {
+
+void fitNow(QTableView* grid)
+{
+    grid->resizeColumnsToContents();
+    // sizing to the contents takes the stretch off the last column
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setStretchLastSection(true);
+}
+
+} // namespace
+
+void FitColumns(QTableView* grid)
+{
+    // Rows read later, as the grid scrolls, widen the columns too.
+    QAbstractItemModel* model = grid->model();
+    const auto fit = [grid] { QMetaObject::invokeMethod(grid, [grid] { fitNow(grid); }, Qt::QueuedConnection); };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, grid, fit);
+    QObject::connect(model, &QAbstractItemModel::modelReset, grid, fit);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, grid, fit);
+    fitNow(grid);
+}
+
+void MakeNarrow(QLineEdit* edit, int characters)
+{
+    const QFontMetrics fm = edit->fontMetrics();
+    edit->setMaximumWidth(fm.horizontalAdvance(QString(characters, QLatin1Char('W'))) + 12);
+    edit->setSizePolicy(QSizePolicy::Maximum, edit->sizePolicy().verticalPolicy());
+}
+
+void MakeShownOnly(QLineEdit* edit)
+{
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    edit->setPalette(p);
 }
 
 void FocusNext(QWidget* from)

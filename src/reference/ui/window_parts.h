@@ -5,6 +5,8 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
+class QTableView;
 class QWidget;
 
 namespace tervona {
@@ -24,6 +26,16 @@ QLabel* MakePlainLabel(const QString& text, QWidget* parent);
 // the window, in every kind of field: a multi-line note takes no line
 // breaks then.
 void EnterMovesFocus(QWidget* field);
+
+// Keeps every column of a grid as wide as its contents; the last one takes
+// the width that is left.
+void FitColumns(QTableView* grid);
+
+// Keeps a box for a short code about as wide as `characters` characters.
+void MakeNarrow(QLineEdit* edit, int characters);
+
+// A box that shows a value the user does not edit, and looks it.
+void MakeShownOnly(QLineEdit* edit);
 
 // Moves the focus from `from` to the next widget of its window that can
 // take it by the keyboard.

@@ -189,3 +189,32 @@ TEST_F(DataSetWidgetsTest, BinderTellsWhenARowIsBegunByTyping)
     EXPECT_EQ(writingAtInsert, false);
     ds.cancel();
 }
+
+TEST_F(DataSetWidgetsTest, FieldsBoundBeforeOpeningTakeTheWidthOfTheirColumns)
+{
+    QLineEdit code, shortCode;
+    QPlainTextEdit address;
+    FieldBinder binder(ds);
+    binder.bind(&code, "SUBEKODU");
+    binder.bind(&shortCode, "SUBEADI", TextCase::AsTyped, 5);
+    binder.bind(&address, "ADRES");
+    ds.open();
+    EXPECT_EQ(code.maxLength(), 10);
+    EXPECT_EQ(shortCode.maxLength(), 5) << "a width given stays";
+    address.setPlainText(QString(250, QChar(u'Ş')));
+    EXPECT_EQ(address.toPlainText().size(), 200);
+    ds.cancel();
+}
+
+TEST_F(DataSetWidgetsTest, PlainUpperCaseKeepsTheDotlessCapitalI)
+{
+    ds.open();
+    QLineEdit code;
+    FieldBinder binder(ds);
+    binder.bind(&code, "SUBEKODU", TextCase::PlainUpper);
+    code.clear();
+    QTest::keyClicks(&code, "izm_1");
+    EXPECT_EQ(code.text(), "IZM_1");
+    EXPECT_EQ(ds.value("SUBEKODU").toString(), "IZM_1");
+    ds.cancel();
+}

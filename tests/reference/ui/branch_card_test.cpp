@@ -66,13 +66,13 @@ TEST_F(BranchCardTest, ANewBranchGetsItsCounterAndItsCodeIsLockedOnceSaved)
     EXPECT_TRUE(line("SUBEKODU")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), line("SUBEKODU"));
 
-    type(line("SUBEKODU"), "ank");
-    EXPECT_EQ(line("SUBEKODU")->text(), "ANK");
+    type(line("SUBEKODU"), "izm");
+    EXPECT_EQ(line("SUBEKODU")->text(), "IZM") << "a code names a generator: i gives I";
     QTest::keyClick(line("SUBEKODU"), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), line("SUBEADI")) << "Enter moves on";
-    type(line("SUBEADI"), "Ankara");
-    type(line("SUBEOZELKODU"), "an0612");
-    EXPECT_EQ(line("SUBEOZELKODU")->text(), "AN061") << "at most 5 characters";
+    type(line("SUBEADI"), "İzmir");
+    type(line("SUBEOZELKODU"), "iz0612");
+    EXPECT_EQ(line("SUBEOZELKODU")->text(), "İZ061") << "Turkish upper case, at most 5 characters";
     type(line("EMAIL"), "ANKARA@ÖRNEK.ORG");
     EXPECT_EQ(line("EMAIL")->text(), "ankara@örnek.org");
     child<QCheckBox>(card.get(), "UYENOYETKI")->click();
@@ -80,8 +80,8 @@ TEST_F(BranchCardTest, ANewBranchGetsItsCounterAndItsCodeIsLockedOnceSaved)
 
     EXPECT_EQ(s.scalar("SELECT SUBEKODU || '/' || SUBEADI || '/' || SUBEOZELKODU || '/' || UYENOYETKI FROM SUBE")
                   .toString(),
-              "ANK/Ankara/AN061/1");
-    EXPECT_EQ(generators("SUBE_ANK_GEN"), 1);
+              "IZM/İzmir/İZ061/1");
+    EXPECT_EQ(generators("SUBE_IZM_GEN"), 1);
     EXPECT_EQ(counter(), "0");
     EXPECT_FALSE(line("SUBEKODU")->isEnabled());
 

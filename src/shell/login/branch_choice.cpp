@@ -7,7 +7,7 @@
 #include <QInputDialog>
 #include <QStringList>
 
-namespace tervona {
+namespace tervona::login {
 
 std::optional<QString> ChooseBranchCode(D_Genel& genel, QWidget* parent)
 {
@@ -35,4 +35,4 @@ std::optional<QString> ChooseBranchCode(D_Genel& genel, QWidget* parent)
     return codes.value(items.indexOf(chosen));
 }
 
-} // namespace tervona
+} // namespace tervona::login

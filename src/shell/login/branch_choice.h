@@ -7,12 +7,14 @@
 class QWidget;
 
 namespace tervona {
-
 class D_Genel;
+}
+
+namespace tervona::login {
 
 // The branch picked for a user: the branch search of the main window when
 // it gave one (LoginHooks::chooseBranch), otherwise a plain list of the
 // branches by code and name. Empty when none was chosen.
 std::optional<QString> ChooseBranchCode(D_Genel& genel, QWidget* parent);
 
-} // namespace tervona
+} // namespace tervona::login

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace tervona {
+namespace tervona::login {
 
 // Runs what a button or a typed key asked for; an error it raises is shown
 // by the error handler instead of leaving through the toolkit. A silent
@@ -21,4 +21,4 @@ bool Guarded(Action&& action)
     }
 }
 
-} // namespace tervona
+} // namespace tervona::login

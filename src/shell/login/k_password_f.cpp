@@ -20,6 +20,8 @@
 
 namespace tervona {
 
+using namespace login;
+
 namespace {
 
 constexpr int kMaxLength = 16;
@@ -76,6 +78,7 @@ K_PasswordF::K_PasswordF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
     rememberPassword_->setVisible(false);
 
     auto* fields = new QFormLayout;
+    fields->setVerticalSpacing(8);
     fields->addRow(QStringLiteral("Kullanıcı Adı : "), EditUser);
     fields->addRow(QStringLiteral("Parola : "), EditPass);
 
@@ -95,7 +98,8 @@ K_PasswordF::K_PasswordF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
     buttons->addWidget(cancel);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 12, 16, 12);
+    body->setContentsMargins(18, 14, 18, 14);
+    body->setSpacing(10);
     body->addWidget(prompt);
     body->addLayout(fields);
     body->addWidget(rememberPassword_);
@@ -107,7 +111,7 @@ K_PasswordF::K_PasswordF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
     layout->setSpacing(0);
     layout->addWidget(heading);
     layout->addLayout(body);
-    setMinimumWidth(380);
+    setMinimumWidth(400);
 
     connect(EditUser, &QLineEdit::returnPressed, EditPass, [this] { EditPass->setFocus(); });
     connect(EditPass, &QLineEdit::returnPressed, this, &K_PasswordF::login);

@@ -23,6 +23,8 @@
 
 namespace tervona {
 
+using namespace login;
+
 K_PersonelF::K_PersonelF(D_Genel& genel, QWidget* parent) : QDialog(parent), genel_(genel), rules_(genel)
 {
     setObjectName(QStringLiteral("K_PersonelF"));
@@ -44,6 +46,7 @@ K_PersonelF::K_PersonelF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
     heading->setFont(headingFont);
 
     auto* account = new QHBoxLayout;
+    account->setSpacing(8);
     account->addWidget(new QLabel(QStringLiteral("Kullanıcı Adı"), this));
     QLineEdit* userName = textBox(QStringLiteral("USERNAME"), this, FilterAsUserName);
     account->addWidget(userName, 1);

@@ -15,7 +15,9 @@ namespace tervona {
 class D_Genel;
 class FieldBinder;
 class RecordNavigator;
+namespace login {
 class RightsGrid;
+}
 
 // "Personel Kayıt": the program's users, their database accounts and
 // rights, on Personel_Ds. The administrator's window.
@@ -28,7 +30,7 @@ public:
     // The box of a field, by the field's name (USERNAME, ADI, …).
     QLineEdit* box(const QString& field) const { return boxes_.value(field); }
     QTabWidget* pages() const { return pages_; }
-    RightsGrid* rightsGrid() const { return rightsGrid_; }
+    login::RightsGrid* rightsGrid() const { return rightsGrid_; }
     RecordNavigator* navigator() const { return navigator_; }
 
     // "Yetkileri Düzenle", "Şube Kodu Bul", "Şube kodunu temizle", "Mail yaz".
@@ -60,7 +62,7 @@ private:
     FieldBinder* binder_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
     QTabWidget* pages_ = nullptr;
-    RightsGrid* rightsGrid_ = nullptr;
+    login::RightsGrid* rightsGrid_ = nullptr;
     RecordNavigator* navigator_ = nullptr;
     QLineEdit* password_ = nullptr;
     QButtonGroup* userType_ = nullptr;  // SUBEMERKEZ: "1" Şube, "2" Merkez

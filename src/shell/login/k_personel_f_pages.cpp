@@ -19,6 +19,8 @@
 
 namespace tervona {
 
+using namespace login;
+
 namespace {
 
 QPushButton* pageButton(const QString& text, const QString& name, QWidget* parent)
@@ -134,7 +136,9 @@ QWidget* K_PersonelF::buildRightsPage()
     page->setObjectName(QStringLiteral("Yetkilendirme"));
     auto* group = new QGroupBox(QStringLiteral(" Kullanıcı Genel Yetkileri "), page);
     auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->addWidget(new QLabel(QStringLiteral("Kullanıcının Tüm Kayıtlar Üzerindeki Yetkisi"), group));
+    auto* caption = new QLabel(QStringLiteral("Kullanıcının Tüm Kayıtlar Üzerindeki Yetkisi"), group);
+    caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    groupLayout->addWidget(caption);
     rightsGrid_ = new RightsGrid(group);
     groupLayout->addWidget(rightsGrid_);
     auto* apply = pageButton(QStringLiteral("Yetkileri Düzenle"), QStringLiteral("YetkileriDuzenleBtn"), group);
@@ -154,10 +158,6 @@ QWidget* K_PersonelF::buildRightsPage()
     layout->addStretch();
     return page;
 }
-
-} // namespace tervona
-
-namespace tervona {
 
 namespace {
 

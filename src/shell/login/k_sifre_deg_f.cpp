@@ -14,6 +14,8 @@
 
 namespace tervona {
 
+using namespace login;
+
 namespace {
 
 // The login takes passwords of at most 16 of the characters its box lets
@@ -47,6 +49,7 @@ K_SifreDegF::K_SifreDegF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
     YeniSifre = passwordBox(QStringLiteral("YeniSifre"), this);
     SifreTekrari = passwordBox(QStringLiteral("SifreTekrari"), this);
     auto* fields = new QFormLayout;
+    fields->setVerticalSpacing(8);
     fields->addRow(QStringLiteral("Eski Şifre "), EskiSifre);
     fields->addRow(QStringLiteral("Yeni Şifre "), YeniSifre);
     fields->addRow(QStringLiteral("Şifre Tekrarı "), SifreTekrari);
@@ -63,7 +66,8 @@ K_SifreDegF::K_SifreDegF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
     buttons->addWidget(cancel);
 
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(16, 12, 16, 12);
+    body->setContentsMargins(18, 14, 18, 14);
+    body->setSpacing(12);
     body->addLayout(fields);
     body->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
@@ -71,7 +75,7 @@ K_SifreDegF::K_SifreDegF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
     layout->setSpacing(0);
     layout->addWidget(heading);
     layout->addLayout(body);
-    setMinimumWidth(360);
+    setMinimumWidth(380);
 
     connect(ok, &QPushButton::clicked, this, &K_SifreDegF::changePassword);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

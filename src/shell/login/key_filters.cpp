@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace tervona {
+namespace tervona::login {
 
 namespace {
 
@@ -61,4 +61,4 @@ void FilterAsPassword(QLineEdit* edit)
         edit));
 }
 
-} // namespace tervona
+} // namespace tervona::login

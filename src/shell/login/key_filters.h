@@ -2,7 +2,7 @@
 
 class QLineEdit;
 
-namespace tervona {
+namespace tervona::login {
 
 // Key filters of the user-name and password boxes. They act on the text
 // as it is typed or pasted, so nothing gets past them either way.
@@ -16,4 +16,4 @@ void FilterAsUserName(QLineEdit* edit);
 // box may set a password it could not type.
 void FilterAsPassword(QLineEdit* edit);
 
-} // namespace tervona
+} // namespace tervona::login

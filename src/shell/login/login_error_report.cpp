@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-namespace tervona {
+namespace tervona::login {
 
 void ReportCurrentError()
 {
@@ -24,4 +24,4 @@ void ReportCurrentError()
         InfoBox(response->text);
 }
 
-} // namespace tervona
+} // namespace tervona::login

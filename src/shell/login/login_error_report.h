@@ -1,6 +1,6 @@
 #pragma once
 
-namespace tervona {
+namespace tervona::login {
 
 // Call inside a catch block: the error being handled goes to the program's
 // error handler (the running TervonaApplication's), which logs and shows it
@@ -9,4 +9,4 @@ namespace tervona {
 // while K_PasswordF is shown.
 void ReportCurrentError();
 
-} // namespace tervona
+} // namespace tervona::login

@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-namespace tervona {
+namespace tervona::login {
 
 namespace {
 
@@ -38,6 +38,7 @@ RightsGrid::RightsGrid(QWidget* parent) : QTableWidget(1, 4, parent)
     showRights({});
     const int height = horizontalHeader()->sizeHint().height() + rowHeight(0) + 2 * frameWidth();
     setFixedHeight(height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     connect(this, &QTableWidget::cellClicked, this, [this](int, int column) {
         static const RightsColumn columns[] = {RightsColumn::Insert, RightsColumn::Edit, RightsColumn::Delete};
@@ -59,4 +60,4 @@ QString RightsGrid::cellText(int column) const
     return i ? i->text() : QString();
 }
 
-} // namespace tervona
+} // namespace tervona::login

@@ -7,8 +7,10 @@
 #include <functional>
 
 namespace tervona {
-
 enum class RightsColumn;
+}
+
+namespace tervona::login {
 
 // The rights view of the users window: one row "Sendika" with the columns
 // "Veri Tablosu", "Ekleme", "Düzenleme" and "Silme". A right shows as "Var"
@@ -24,4 +26,4 @@ public:
     std::function<void(RightsColumn)> onToggle;
 };
 
-} // namespace tervona
+} // namespace tervona::login

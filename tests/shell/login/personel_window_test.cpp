@@ -52,7 +52,7 @@ protected:
     DataSet& ds() { return genel.Personel_Ds; }
     void clickCell(int column)
     {
-        RightsGrid* grid = form->rightsGrid();
+        login::RightsGrid* grid = form->rightsGrid();
         const QRect cell = grid->visualRect(grid->model()->index(0, column));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(UsersWindow, RightsShowAsVarAndYokAndAClickFlipsThem)
 {
-    RightsGrid* grid = form->rightsGrid();
+    login::RightsGrid* grid = form->rightsGrid();
     EXPECT_EQ(grid->cellText(0), QStringLiteral("Sendika"));
     const QString expected[] = {QStringLiteral("Var"), QStringLiteral("Yok"), QStringLiteral("Yok")};
     for (int column = 1; column <= 3; ++column) {

@@ -140,7 +140,7 @@ void MenuPanel::paintEvent(QPaintEvent*)
     wash.setColorAt(0, QColor(0xf3f6fb));
     wash.setColorAt(1, QColor(0xd9e4f3));
     p.fillRect(rect(), wash);
-    const int size = std::min(width(), height()) / 3;
+    const int size = std::min(width(), height()) / 5;
     if (size > 32) {
         p.setOpacity(0.12);
         p.drawPixmap(width() - size - 24, height() - size - 24, ProgramIcon().pixmap(size, size));

@@ -7,11 +7,15 @@
 #include "data/d_genel.h"
 #include "data/session_state.h"
 #include "shell/form_registry.h"
+#include "members/ui/member_windows.h"
+#include "printing/prn_uye_list.h"
+#include "reference/ui/reference_windows.h"
 #include "shell/login/login_api.h"
 #include "shell/mainwindow/ana_form.h"
 #include "shell/mainwindow/error_actions.h"
 #include "shell/mainwindow/form_ayar.h"
 #include "shell/mainwindow/islem_form.h"
+#include "shell/mainwindow/menu_images.h"
 #include "shell/mainwindow/single_instance.h"
 #include "shell/settings/settings_windows.h"
 #include "shell/tervona_application.h"
@@ -31,6 +35,9 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, AnaF& window, D_Ge
 {
     wireErrorHandler();
     wireSettings();
+    wireReferenceWindows();
+    wireMemberWindows();
+    wirePrinting();
     wireLogin();
     wireFirstStartDatabases();
     wireExitAtLogin();
@@ -67,6 +74,39 @@ void ProgramWiring::wireSettings()
     window_.setActionHandler(MenuAction::ProgramSettings, [this](const MenuItem&) { ShowProgramSettings(&window_); });
 }
 
+void ProgramWiring::wireReferenceWindows()
+{
+    InstallReferenceRules(genel_);
+    window_.setActionHandler(MenuAction::Branches, [this](const MenuItem&) { ShowBranchCard(&window_); });
+    const std::pair<MenuAction, LookupCardKind> cards[] = {
+        {MenuAction::Institutions, LookupCardKind::Institution},
+        {MenuAction::Workplaces, LookupCardKind::Workplace},
+        {MenuAction::WorkplaceTypes, LookupCardKind::WorkplaceType},
+        {MenuAction::JobTitles, LookupCardKind::Title},
+        {MenuAction::EducationLevels, LookupCardKind::Education},
+        {MenuAction::LawNumbers, LookupCardKind::LawNumber},
+    };
+    for (const auto& [action, kind] : cards) {
+        const LookupCardKind card = kind;
+        window_.setActionHandler(action, [this, card](const MenuItem&) { ShowLookupCard(card, &window_); });
+    }
+}
+
+void ProgramWiring::wireMemberWindows()
+{
+    InstallMemberWindowHooks(genel_);
+    setMemberCardDresser([](QWidget* card) { FormAyar(card, nullptr, img::MemberCard); });
+    window_.setActionHandler(MenuAction::MemberCard, [this](const MenuItem&) { ShowNewMemberCard(&window_); });
+}
+
+void ProgramWiring::wirePrinting()
+{
+    window_.setActionHandler(MenuAction::MemberListPrint, [this](const MenuItem&) {
+        PrnUyeListF list(genel_);
+        list.Goster(session());
+    });
+}
+
 void ProgramWiring::wireLogin()
 {
     LoginHooks hooks;
@@ -81,6 +121,14 @@ void ProgramWiring::wireLogin()
     hooks.openNetworkSettings = [](QWidget* login) { ShowConnectionSettings(login, true); };
     hooks.closeMainWindow = [this] { window_.closeByProgram(); };
     hooks.dressForm = [](QDialog* form) { FormAyar(form); };
+    hooks.chooseBranch = [this](QWidget* parent) -> std::optional<QString> {
+        if (!RunLookupSearch(LookupKind::Branch, parent))
+            return std::nullopt;
+        DataSet* chosen = lookupDialog(LookupKind::Branch).query(genel_);
+        const QString code = chosen->value(QStringLiteral("SUBEKODU")).toString();
+        chosen->close();
+        return code;
+    };
     setLoginHooks(hooks);
 
     window_.steps().showLogin = [this] { RunLogin(&window_); };

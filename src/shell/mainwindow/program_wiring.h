@@ -8,7 +8,9 @@ class SingleInstanceGuard;
 class TervonaApplication;
 
 // Connects the main window with the windows of the other areas (login,
-// users, settings) and the error handler with the session. Lives as long
+// users, settings, reference data, members, printing), puts the rules of
+// the shared data sets in place, and connects the error handler with the
+// session. Lives as long
 // as the main window.
 class ProgramWiring {
 public:
@@ -20,6 +22,9 @@ private:
     void wireErrorHandler();
     void wireLogin();
     void wireSettings();
+    void wireReferenceWindows();
+    void wireMemberWindows();
+    void wirePrinting();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
 

@@ -38,6 +38,7 @@ public:
 
     void build(const MenuItem& topItem);
     void setBackgroundPicture(bool shown);
+    bool backgroundPicture() const { return picture_; }
     QList<MenuPanelEntry*> entries() const;
 
 protected:

@@ -9,7 +9,9 @@
 #include "data/d_genel.h"
 #include "data/session_state.h"
 #include "shell/app_context.h"
+#include "common/shell_open.h"
 #include "shell/mainwindow/form_ayar.h"
+#include "shell/mainwindow/islem_form.h"
 #include "shell/mainwindow/menu_panel.h"
 #include "shell/mainwindow/menu_panel_layout.h"
 #include "shell/mainwindow/navigation_tree.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -286,4 +289,52 @@ TEST_F(AnaFTest, FormAyarDressesAWindow)
     EXPECT_EQ(form.windowTitle(), w->windowTitle());
     EXPECT_FALSE(top->pixmap().isNull());
     EXPECT_EQ(strip->pixmap().size(), w->findChild<QLabel*>("ImageBASLIK1")->pixmap().size());
+}
+
+TEST_F(AnaFTest, HelpItemsOpenTheProgramsHelpFilesOrSayTheyAreMissing)
+{
+    auto w = makeWindow();
+    QStringList opened;
+    ScopedShellOpenHandler handler([&](const QString& file, const QString&) {
+        opened << file;
+        return true;
+    });
+    w->runMenuItem("Yardim1");
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text, QDir::toNativeSeparators(ProgramFolder() + "yardim.chm")
+                                           + " dosyası bulunamadı...\r\nYetkili satıcınızla irtibat kurunuz...");
+    EXPECT_TRUE(opened.isEmpty());
+
+    QFile file(ProgramFolder() + "yardim_irtibat.chm");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    w->runMenuItem("rtibat1");
+    EXPECT_EQ(opened, QStringList({ProgramFolder() + "yardim_irtibat.chm"}));
+
+    w->runMenuItem("WebSitesi1");
+    EXPECT_EQ(opened.last(), "http://www.kavrelon.com.tr");
+    EXPECT_EQ(dialogs.shown().size(), 1);
+}
+
+TEST_F(AnaFTest, NoSplashArgumentAlsoDropsThePanelPicture)
+{
+    EXPECT_TRUE(makeWindow()->menuPanel()->backgroundPicture());
+    AnaF plain(genel, ParseStartArguments({"-SP"}));
+    EXPECT_FALSE(plain.menuPanel()->backgroundPicture());
+}
+
+TEST_F(AnaFTest, WaitFormShowsTheMainWindowsCaption)
+{
+    auto w = makeWindow();
+    ShowIslemF();
+    ASSERT_NE(islemF(), nullptr);
+    EXPECT_TRUE(islemF()->isVisible());
+    EXPECT_TRUE(islemF()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(islemF()->findChild<QLabel*>("LabelBaslik")->text(), w->windowTitle());
+    EXPECT_EQ(islemF()->findChild<QLabel*>("LabelBekle")->text(), "Lütfen Bekleyiniz...");
+    const QString shots = qEnvironmentVariable("TERVONA_TEST_SHOTS");
+    if (!shots.isEmpty())
+        islemF()->grab().save(QDir(shots).filePath("islemf.png"));
+    HideIslemF();
+    EXPECT_FALSE(islemF()->isVisible());
 }

@@ -24,7 +24,17 @@ QString text(DataSet& ds, const QString& field)
     return ds.value(field).toString().trimmed();
 }
 
+AccountAdmin accountsOf(D_Genel& genel)
+{
+    return AccountAdmin(genel.Tervona_DB, session().ServerMode ? ConnectMode::Server : ConnectMode::Client);
+}
+
 } // namespace
+
+bool Personel_Ara(D_Genel& genel, const QString& userName)
+{
+    return accountsOf(genel).exists(userName);
+}
 
 struct PersonelRules::SavedEvents {
     DataSet::Event beforePost, beforeDelete, afterScroll, afterCancel, afterPost, onNewRecord;
@@ -171,8 +181,8 @@ void PersonelRules::checkRequiredFields(DataSet& ds, const QString& userName)
 // account that exists keeps its password unless a new one was typed.
 void PersonelRules::updateAccount(DataSet& ds, const QString& userName)
 {
-    AccountAdmin accounts(genel_.Tervona_DB, session().ServerMode ? ConnectMode::Server : ConnectMode::Client);
-    if (accounts.exists(userName)) {
+    AccountAdmin accounts = accountsOf(genel_);
+    if (Personel_Ara(genel_, userName)) {
         if (!typedPassword_.isEmpty())
             accounts.changePassword(userName, typedPassword_);
     } else {
@@ -229,10 +239,9 @@ void PersonelRules::beforeDelete(DataSet& ds)
     const QString userName = text(ds, kUserName);
     if (userName.isEmpty())
         return;
-    AccountAdmin accounts(genel_.Tervona_DB, session().ServerMode ? ConnectMode::Server : ConnectMode::Client);
     // An account removed by hand must not keep its record for ever.
-    if (accounts.exists(userName))
-        accounts.remove(userName);
+    if (Personel_Ara(genel_, userName))
+        accountsOf(genel_).remove(userName);
     rights_.ClearRights_All(userName);
 }
 

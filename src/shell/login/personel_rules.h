@@ -12,6 +12,10 @@ class DataSet;
 
 enum class RightsColumn { Insert, Edit, Delete };
 
+// Whether the database server has an account of that name, whatever its
+// letter case.
+bool Personel_Ara(D_Genel& genel, const QString& userName);
+
 // The rules of the users window on Personel_Ds, in place for the life of
 // the object: saving a user makes or updates the user's database account
 // and applies the rights shown; deleting one removes the account and every

@@ -4,10 +4,16 @@
 #include "common/error_table.h"
 #include "common/program_version.h"
 #include "shell/exception_report.h"
+#include "shell/form_registry.h"
+#include "shell/login/k_password_f.h"
 #include "shell/login/login_rules.h"
 #include "shell/login/user_password.h"
 #include "shell/login/user_password_upgrade.h"
 #include "shell/login/user_rights.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 using namespace tervona;
 using namespace tervona::test;
@@ -24,7 +30,8 @@ protected:
             {ProgramVersion()});
         run(*sysdba, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI) VALUES (1, 'ANK', 'Ankara')"));
         run(*sysdba, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI) VALUES (2, 'IST', 'İstanbul')"));
-        account = std::make_unique<ServerAccount>(*sysdba);
+        // A password the login's box lets through.
+        account = std::make_unique<ServerAccount>(*sysdba, QStringLiteral("gizli%1").arg(QCoreApplication::applicationPid()));
         // An administrator has logged in since the database was made.
         asAdministrator([](D_Genel& admin) { UpgradeUserPasswordStorage(admin); });
     }
@@ -153,18 +160,22 @@ TEST_F(ClientLogin, NewerDatabaseVersionEndsTheAttempt)
 }
 
 // An account without any right cannot even read its own PERSONEL row: the
-// login says the program may not be used.
+// login window says the program may not be used, and stays open.
 TEST_F(ClientLogin, AccountWithoutRightsIsToldAtLogin)
 {
     setUserRow(HashUserPassword(account->password()), "1", "ANK", "0");
     LoginRules rules(genel);
     const fb::FbError e = errorOf([&] { rules.attempt(account->name(), account->password()); });
     EXPECT_EQ(e.facts().kind, DbErrorKind::NoPermissionSelect);
-    ErrorContext loginOpen;
-    loginOpen.loginFormOpen = true;
-    const auto response = ReportException(std::make_exception_ptr(e), loginOpen);
-    ASSERT_TRUE(response.has_value());
-    EXPECT_EQ(response->text, QStringLiteral("Kavrelon Tervona programını kullanmak için yetkiniz yok!.."));
+
+    K_PasswordF form(genel);
+    OpenFormScope open(form.objectName());
+    form.show();
+    form.EditUser->setText(account->name());
+    form.EditPass->setText(account->password());
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("TamamBtn")), Qt::LeftButton);
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral("Kavrelon Tervona programını kullanmak için yetkiniz yok!..")});
+    EXPECT_TRUE(form.isVisible());
 }
 
 // Rights are what the server enforces: a user given only reading may read
@@ -208,6 +219,46 @@ TEST_F(ClientLogin, InsertNeedsTheInsertRight)
         }
         genel.Disconnect();
     }
+}
+
+// An administrator working from a client logs in with the account of that
+// name, in whatever letter case the name box made of it.
+TEST_F(ClientLogin, YetkiliFromAClientIsTheAdministrator)
+{
+    // The server's accounts are shared by every database on it.
+    const auto dropAccount = [&] {
+        try {
+            run(*sysdba, QStringLiteral("DROP USER YETKILI"));
+        } catch (const fb::FbError&) {
+            // there was none
+        }
+    };
+    dropAccount();
+    run(*sysdba, QStringLiteral("CREATE USER YETKILI PASSWORD 'yetki1'"));
+    struct DropAtEnd {
+        std::function<void()> drop;
+        ~DropAtEnd() { drop(); }
+    } dropAtEnd{dropAccount};
+    asAdministrator([](D_Genel& admin) { UserRights(admin).Yetkilendir(QStringLiteral("YETKILI"), {false, true, true, true}); });
+
+    LoginRules rules(genel);
+    const LoginOutcome outcome = rules.attempt(QStringLiteral("YETKILI"), QStringLiteral("yetki1"));
+    ASSERT_TRUE(outcome.loggedIn);
+    EXPECT_TRUE(outcome.administrator);
+    const SessionState& s = session();
+    EXPECT_FALSE(s.ServerMode);
+    EXPECT_EQ(genel.Tervona_DB.paramValue(QStringLiteral("user_name")), QStringLiteral("YETKILI"));
+    EXPECT_EQ(s.LoginUserName, QStringLiteral("Yetkili"));
+    EXPECT_EQ(s.UserFirstName, QStringLiteral("Yetkili"));
+    EXPECT_TRUE(s.HeadOfficeUser);
+    EXPECT_TRUE(s.AuthorisedUser);
+    EXPECT_EQ(s.SpeedBarFile, IniFolder() + QStringLiteral("Speed_YETKILI.Ini"));
+    EXPECT_EQ(outcome.display.unionNameSource, &genel.Ayar_Ds);
+    for (const auto& [item, visible] : outcome.menuItems)
+        EXPECT_TRUE(visible) << item.toStdString();
+    EXPECT_EQ(AdministratorPassword(LoadWorkstationSettings()), QStringLiteral("yetki1"));
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    genel.Disconnect();
 }
 
 } // namespace

@@ -28,6 +28,12 @@ QString IncompatibleLayoutMessage()
                           "Lütfen rapor tasarımınızı kontrol ediniz");
 }
 
+void PreviewShippedLayout(D_Genel& genel, const QString& fileName)
+{
+    OzelRaporF builder(genel);
+    builder.Yukle(DefaultLayoutsFolder() + fileName);
+}
+
 OzelRaporF::OzelRaporF(D_Genel& genel)
     : OzelRaporF([&genel](const QString& name) { return resolveProgramTable(name, genel); }, ReportsFolder(),
                  YaziciRenk(LoadWorkstationSettings()))

@@ -68,6 +68,11 @@ private:
     ReportTable* emptyTable_ = nullptr;
 };
 
+// What the print buttons of the lists and the member card do: a fresh
+// builder previews a layout of Defdizayn/ ("UYELER.RAP", "UYEKART.RAP",
+// "NAKILLISTESI.rap", "DEGISIKLIKLISTESI.rap").
+void PreviewShippedLayout(D_Genel& genel, const QString& fileName);
+
 // The message when a layout file is missing, and when a layout does not
 // fit the window or report it is printed from.
 QString MissingLayoutMessage();      // "Özel rapor dosyası bulunamadı"

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tervona {
 
 namespace {
@@ -44,6 +46,13 @@ int textWidth(const QWidget* w, int characters)
     return w->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('W'))) + 12;
 }
 
+// Room for the usual length of a value, never more than the column holds.
+void fitTo(QWidget* editor, int characters)
+{
+    const int shown = std::clamp(characters, 6, 24);
+    editor->setMinimumWidth(editor->fontMetrics().averageCharWidth() * shown + 24);
+}
+
 } // namespace
 
 CardRows::CardRows(QWidget* part, FieldBinder& binder)
@@ -57,6 +66,10 @@ CardRows::CardRows(QWidget* part, FieldBinder& binder)
 void CardRows::add(const QString& caption, const QString& field, QWidget* editor)
 {
     editor->setObjectName(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && edit->maxLength() < 32767)
+        fitTo(edit, edit->maxLength());
+    else if (qobject_cast<QComboBox*>(editor))
+        fitTo(editor, 18);
     lastCaption_ = MakePlainLabel(caption, part_);
     lastCaption_->setObjectName(field + QStringLiteral("Label"));
     lastCaption_->setBuddy(editor);
@@ -89,9 +102,10 @@ QLineEdit* CardRows::date(const QString& caption, const QString& field)
 {
     auto* edit = new QLineEdit(part_);
     binder_.bindDate(edit, field);
-    edit->setMaximumWidth(textWidth(edit, 8));
     EnterMovesFocus(edit);
     add(caption, field, edit);
+    edit->setMaximumWidth(edit->minimumWidth() + 16);
+    grid_->setAlignment(edit, Qt::AlignLeft);
     return edit;
 }
 

@@ -72,6 +72,7 @@ MemberCard::MemberCard(D_Genel& genel, QWidget* parent)
             showResignationGroup();
     });
     liveCards().append(this);
+    resize(1200, 700);
 }
 
 MemberCard::~MemberCard()

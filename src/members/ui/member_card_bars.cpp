@@ -72,8 +72,7 @@ QWidget* MemberCard::makeHeader()
     numbers.remark(QStringLiteral("(Merkez tarafından verilir)"));
     grid->addWidget(left, 0, 0);
     grid->addWidget(right, 0, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     return group;
 }
 

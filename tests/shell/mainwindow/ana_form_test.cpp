@@ -338,3 +338,40 @@ TEST_F(AnaFTest, WaitFormShowsTheMainWindowsCaption)
     HideIslemF();
     EXPECT_FALSE(islemF()->isVisible());
 }
+
+TEST_F(AnaFTest, ToolbarPlaceComesBackForEveryDock)
+{
+    struct Case {
+        SpeedBarArrangement::Dock dock;
+        Qt::DockWidgetArea area;
+    } cases[] = {
+        {SpeedBarArrangement::Dock::Top, Qt::TopDockWidgetArea},
+        {SpeedBarArrangement::Dock::Bottom, Qt::BottomDockWidgetArea},
+        {SpeedBarArrangement::Dock::Left, Qt::LeftDockWidgetArea},
+        {SpeedBarArrangement::Dock::Floating, Qt::NoDockWidgetArea},
+    };
+    for (const Case& c : cases) {
+        SpeedBarArrangement stored;
+        stored.dock = c.dock;
+        stored.shown = PlaceButtons({"Kapat1_SP"}, 1);
+        if (c.dock == SpeedBarArrangement::Dock::Floating) {
+            stored.floatingLeft = 200;
+            stored.floatingTop = 150;
+            stored.width = 140;
+            stored.height = 160;
+        }
+        ASSERT_TRUE(SaveSpeedBarFile(session().SpeedBarFile, stored));
+        auto w = makeWindow();
+        SpeedBar* bar = w->speedBar();
+        EXPECT_EQ(bar->isFloating(), c.dock == SpeedBarArrangement::Dock::Floating) << int(c.dock);
+        if (!bar->isFloating())
+            EXPECT_EQ(w->dockWidgetArea(bar), c.area) << int(c.dock);
+        const SpeedBarArrangement now = bar->arrangement();
+        EXPECT_EQ(now.dock, c.dock);
+        EXPECT_EQ(now.shownButtons(), QStringList({"Kapat1_SP"}));
+        if (c.dock == SpeedBarArrangement::Dock::Floating) {
+            EXPECT_EQ(QPoint(now.floatingLeft, now.floatingTop), QPoint(200, 150));
+            EXPECT_EQ(QSize(now.width, now.height), QSize(140, 160));
+        }
+    }
+}

@@ -5,8 +5,9 @@
 #include "common/ui/record_navigator.h"
 #include "data/d_genel.h"
 #include "reference/branch_rules.h"
-#include "reference/ui/reference_windows.h"
+#include "reference/ui/lookup_search_dialog.h"
 #include "reference/ui/window_parts.h"
+#include "shell/form_registry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,7 +57,8 @@ QWidget* BranchCard::makeToolBar()
     find->setObjectName(QStringLiteral("SubeBulBtn"));
     find->setAutoDefault(false);
     // The card's own row does not follow the choice.
-    connect(find, &QPushButton::clicked, this, [this] { RunLookupSearch(LookupKind::Branch, this); });
+    connect(find, &QPushButton::clicked, this,
+            [this] { ShowFormModal(new LookupSearchDialog(genel_, LookupKind::Branch, this)); });
     auto* close = new QPushButton(QStringLiteral("Kapat"), bar);
     close->setObjectName(QStringLiteral("KapatBtn"));
     close->setAutoDefault(false);

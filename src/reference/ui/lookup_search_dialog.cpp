@@ -2,11 +2,13 @@
 
 #include "common/ui/dataset_grid.h"
 #include "data/d_genel.h"
+#include "reference/ui/lookup_card.h"
 #include "reference/ui/lookup_card_spec.h"
 #include "reference/ui/reference_windows.h"
 #include "reference/ui/search_dialog_settings.h"
 #include "reference/ui/search_grid_columns.h"
 #include "reference/ui/window_parts.h"
+#include "shell/form_registry.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -185,7 +187,7 @@ void LookupSearchDialog::openRecordCard()
     LookupCardKind card;
     if (!lookupCardByFormName(spec_.recordCard, &card))
         return;
-    ShowLookupCard(card, this);
+    ShowFormModal(new LookupCard(genel_, card, this));
     if (spec_.filterAgainAfterCard)
         filter();
 }

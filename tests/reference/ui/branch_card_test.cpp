@@ -188,3 +188,38 @@ TEST_F(BranchCardTest, ClosingAsksAboutChangesThenLetsListsSeeThem)
     EXPECT_TRUE(s.genel.SubeAra_Q.isActive());
     EXPECT_EQ(s.genel.SubeAra_Q.value("SUBEUZUNADI").toString(), "İZMİR ŞUBESİ") << "read again";
 }
+
+TEST_F(BranchCardTest, TheImportWindowSwitchesTheRequiredFieldsOff)
+{
+    openCard();
+    {
+        OpenFormScope importing{kVersionImportFormName};
+        addBranch("ESKI", "", "");
+        EXPECT_EQ(clickReport(nav(RecordNavigator::Post)), "");
+        EXPECT_TRUE(s.dialogs.texts().isEmpty());
+    }
+    EXPECT_EQ(s.scalar("SELECT COUNT(*) FROM SUBE").toInt(), 1);
+    addBranch("YENI", "", "");
+    EXPECT_EQ(clickReport(nav(RecordNavigator::Post)), "");
+    EXPECT_EQ(s.dialogs.texts().last(), "Şube adını girmediniz") << "checked again once the import is closed";
+}
+
+TEST_F(BranchCardTest, SubeBulSearchesWithoutMovingTheCard)
+{
+    s.exec("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU) VALUES (1, 'ANK', 'ANKARA', 'AN')");
+    s.exec("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU) VALUES (2, 'IST', 'İSTANBUL', 'IS')");
+    openCard();
+    QString shown;
+    onNextModal([&](QWidget* modal) {
+        shown = modal->objectName();
+        auto* grid = modal->findChild<QWidget*>("AramaGrid");
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Return);
+    });
+    child<QAbstractButton>(card.get(), "SubeBulBtn")->click();
+    EXPECT_EQ(shown, "A_SubeAraF");
+    EXPECT_TRUE(LookupChosen());
+    EXPECT_EQ(s.genel.SubeAra_Q.value("SUBEKODU").toString(), "IST");
+    EXPECT_EQ(s.genel.Sube_Ds.value("SUBEKODU").toString(), "ANK") << "the card's row does not follow";
+    s.genel.SubeAra_Q.close();
+}

@@ -108,6 +108,12 @@ void BranchCard::showCounter(bool inserting, const QString& lastNumber)
 
 void BranchCard::changeCounter()
 {
+    // The counter moves by the difference to the number on the screen: it is
+    // read afresh first, so that numbers other workstations gave since the
+    // card showed it do not shift the result.
+    DataSet& ds = genel_.Sube_Ds;
+    if (ds.state() != DataSetState::Insert && !ds.isEmpty())
+        counter_->setText(BranchCounterText(genel_, ds.value(QStringLiteral("SUBEKODU")).toString()));
     if (const std::optional<QString> shown = ChangeBranchCounter(genel_, counter_->text()))
         counter_->setText(*shown);
 }

@@ -135,9 +135,8 @@ TEST_F(BranchCardTest, TheCounterButtonMovesTheCounterToTheNumberTyped)
     EXPECT_EQ(s.dialogs.texts().last(), "Öncelikle Şube kaydını tamamlayınız...") << "no input box while inserting";
     nav(RecordNavigator::Post)->click();
 
-    s.genel.NewKodu(120, "SUBE_ANK_GEN");
-    nav(RecordNavigator::Refresh)->click();
-    EXPECT_EQ(counter(), "120");
+    EXPECT_EQ(counter(), "0");
+    s.genel.NewKodu(120, "SUBE_ANK_GEN");  // numbers given by another workstation meanwhile
     s.dialogs.answerInput("150");
     button->click();
     EXPECT_EQ(s.dialogs.shown().last().text, "Yeni Şube Üye No yu giriniz");

@@ -7,7 +7,7 @@
 #include "common/ui/record_navigator.h"
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"
-#include "reference/ui/lookup_card_spec.h"
+#include "reference/ui/lookup_card_kinds.h"
 #include "reference/ui/window_parts.h"
 
 #include <QGridLayout>

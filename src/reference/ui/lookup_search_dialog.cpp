@@ -3,7 +3,7 @@
 #include "common/ui/dataset_grid.h"
 #include "data/d_genel.h"
 #include "reference/ui/lookup_card.h"
-#include "reference/ui/lookup_card_spec.h"
+#include "reference/ui/lookup_card_kinds.h"
 #include "reference/ui/reference_windows.h"
 #include "reference/ui/search_dialog_settings.h"
 #include "reference/ui/search_grid_columns.h"

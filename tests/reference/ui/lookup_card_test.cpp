@@ -4,7 +4,7 @@
 #include "common/ui/dataset_grid.h"
 #include "common/ui/record_navigator.h"
 #include "reference/ui/lookup_card.h"
-#include "reference/ui/lookup_card_spec.h"
+#include "reference/ui/lookup_card_kinds.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "reference/ui/lookup_card_spec.h"
+#include "reference/ui/lookup_card_kinds.h"
 
 #include "data/d_genel.h"
 

@@ -112,10 +112,16 @@ std::optional<QString> ChangeBranchCounter(D_Genel& genel, const QString& shownT
         InfoBox(QStringLiteral("Yanlış değer girdiniz"));
         return std::nullopt;
     }
-    const int shown = shownText.trimmed().toInt();  // empty or not a number counts as 0
+    // The step is taken from the counter as it is now, not from the number
+    // on the screen: numbers another workstation gave out meanwhile would
+    // otherwise shift the result.
     const QString code = ds.value(QStringLiteral("SUBEKODU")).toString();
-    if (IsValidBranchCode(code))
-        genel.NewKodu(wanted - shown, BranchCounterName(code.toUpper()));
+    if (IsValidBranchCode(code)) {
+        const QString counter = BranchCounterName(code.toUpper());
+        const int current = genel.NewKodu(0, counter);
+        if (current >= 0)
+            genel.NewKodu(wanted - current, counter);
+    }
     return BranchCounterText(genel, code);
 }
 

@@ -144,6 +144,11 @@ TEST_F(BranchRulesTest, TheCounterMovesByTheDifferenceToTheNumberTyped)
     EXPECT_TRUE(s.dialogs.texts().contains("Yanlış değer girdiniz"));
     EXPECT_EQ(BranchCounterText(s.genel, "ANK"), "90");
 
+    // another workstation gives out two numbers while the question is open
+    s.genel.NewKodu(2, "SUBE_ANK_GEN");
+    s.dialogs.answerInput(QString("100"));
+    EXPECT_EQ(ChangeBranchCounter(s.genel, "90").value_or("(none)"), "100");
+
     s.genel.Sube_Ds.insert();
     EXPECT_EQ(ChangeBranchCounter(s.genel, "90"), std::nullopt);
     EXPECT_EQ(s.dialogs.texts().last(), "Öncelikle Şube kaydını tamamlayınız...");

@@ -172,6 +172,9 @@ int main(int argc, char** argv)
         nextKey += members;
         closed.push_back(ruleSaves(genel, members, false));
         open.push_back(ruleSaves(genel, members, true));
+        std::printf("run %d: plain %.0f, card closed %.0f, card open %.0f members/s\n", r + 1, plain.back(),
+                    closed.back(), open.back());
+        std::fflush(stdout);
     }
     const double p = median(plain), c = median(closed), o = median(open);
     std::printf("%d members per run, median of %d runs\n", members, repeat);

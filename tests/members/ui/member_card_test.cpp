@@ -24,6 +24,8 @@ TEST_F(MemberCardTest, RegistersANewMemberTypedOnTheCard)
     EXPECT_EQ(QApplication::focusWidget(), field("ADI"));
 
     type(field("ADI"), "ali");
+    QTest::keyClick(field("ADI"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), field("SOYADI")) << "Enter moves on";
     type(field("SOYADI"), "çelik");
     EXPECT_EQ(shown("ADI"), "ALİ") << "Turkish upper case while typing";
     EXPECT_EQ(value("SOYADI").toString(), "ÇELİK");
@@ -281,4 +283,21 @@ TEST_F(MemberCardTest, CaptionsComeFromTheSettings)
     EXPECT_EQ(field<QLabel>("TCKIMLIKNOLabel")->text(), "T.C. Kimlik No : ");
     EXPECT_EQ(field<QCheckBox>("KONFGYK")->text(), "KONF. DELEGESİ");
     EXPECT_EQ(field<QCheckBox>("SUBEGYK")->text(), "ŞUBE GYK") << "an empty caption falls back";
+}
+
+TEST_F(MemberCardTest, TheNewMemberEntryOpensTheCardOnANewRow)
+{
+    bool open = false;
+    DataSetState state = DataSetState::Inactive;
+    onNextModal([&](QWidget* c) {
+        open = isFormOpen("K_UyeF");
+        state = s.genel.Uye_Ds.state();
+        s.dialogs.answer(DialogAnswer::No);
+        static_cast<QDialog*>(c)->reject();
+    });
+    ShowNewMemberCard(nullptr);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(state, DataSetState::Insert);
+    EXPECT_FALSE(isFormOpen("K_UyeF"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UYE"), 3) << "the new member was abandoned";
 }

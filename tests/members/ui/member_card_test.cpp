@@ -109,7 +109,8 @@ TEST_F(MemberCardTest, ChangingTheDecisionOfASavedMemberWritesOneChangeLogRow)
     openCard(1);
     auto* number = field<QLineEdit>("KARARSAYISI");
     number->selectAll();
-    type(number, "9");
+    type(number, "9x");
+    EXPECT_EQ(number->text(), "9") << "a number field takes digits only";
     type(field("DEGISIKLIKACIKLAMA"), "Düzeltme");
     press(RecordNavigator::Post);
     EXPECT_EQ(s.scalar("SELECT KABULSAYISI || '/' || ACIKLAMA || '/' || CAST(BLUYKODU AS INTEGER) FROM DEGISTIRLENLER").toString(),

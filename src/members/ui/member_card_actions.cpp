@@ -58,10 +58,14 @@ void MemberCard::openPayments()
 
 void MemberCard::printMemberCard()
 {
+    const QString layout = QStringLiteral("UYEKART.RAP");
+    if (!reportPreview) {
+        PreviewShippedLayout(genel_, layout);
+        return;
+    }
     OzelRaporF report(genel_);
-    if (reportPreview)
-        report.preview = reportPreview;
-    report.Yukle(DefaultLayoutsFolder() + QStringLiteral("UYEKART.RAP"));
+    report.preview = reportPreview;
+    report.Yukle(DefaultLayoutsFolder() + layout);
 }
 
 void MemberCard::printRegistrationForm()

@@ -21,6 +21,7 @@
 #include "shell/widget_dialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     setProgramFolder(folder.path());
     EnsureFolder(DataFolder());
+    EnsureFolder(DefaultLayoutsFolder());
+    QFile::copy(QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/UYEKART.RAP"), DefaultLayoutsFolder() + QStringLiteral("UYEKART.RAP"));
     CreateMainDatabase(DataFolder() + QStringLiteral("TERVONA.FDB"), QStringLiteral("x"));
     CreateDocumentsDatabase(DataFolder() + QStringLiteral("DOSYA.FDB"), QStringLiteral("x"));
     D_Dosya dosya;

@@ -3,7 +3,10 @@
 
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
+#include "data/schema/schema.h"
 #include "data/schema/upgrade_steps.h"
+
+#include "common/sql_literal.h"
 
 namespace tervona {
 
@@ -41,6 +44,20 @@ void D_Genel::UpdateKontrol()
                 // login. Upgrade errors are never shown.
                 break;
             }
+        }
+    }
+    for (const schema::ProgramIndex& index : schema::programIndexes()) {
+        try {
+            const bool present = fb::Statement::scalar(Tervona_DB, Update_Tr,
+                                                       QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = ")
+                                                           + SqlText(QString::fromLatin1(index.name)))
+                                     .toInt() > 0;
+            if (!present) {
+                fb::Statement::run(Tervona_DB, Update_Tr, QString::fromLatin1(index.statement));
+                Update_Tr.commitRetaining();
+            }
+        } catch (const fb::FbError&) {
+            // like the steps above: tried again at the next administrator login
         }
     }
     if (Update_Tr.isActive())

@@ -156,6 +156,10 @@ TEST_F(SchemaTest, OneAdministratorLoginBringsAnOldDatabaseUpToDate)
     EXPECT_EQ(genel.Ayar_Ds.value("KARAR_KULSEKLI").toInt(), 1);
     EXPECT_EQ(genel.Ayar_Ds.value("SENDIKA_GYK").toString(), "SENDİKA GYK");
 
+    EXPECT_EQ(names(genel.Tervona_DB, "SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) LIKE 'UYE_%UPPER_IDX'"),
+              QStringList({"UYE_ADSOYAD_UPPER_IDX", "UYE_TCKIMLIKNO_UPPER_IDX"}))
+        << "the indexes of the member searches are added too";
+
     // A second run finds every step applied and changes nothing.
     genel.UpdateKontrol();
     EXPECT_EQ(describe(genel.Tervona_DB), expected);

@@ -63,9 +63,25 @@ QStringList mainTables(bool legacy)
 
 } // namespace
 
+const std::vector<ProgramIndex>& programIndexes()
+{
+    // The duplicate checks of a member save compare exactly these
+    // expressions; without the indexes every save reads every member.
+    static const std::vector<ProgramIndex> indexes = {
+        {"UYE_TCKIMLIKNO_UPPER_IDX",
+         "CREATE INDEX UYE_TCKIMLIKNO_UPPER_IDX ON UYE COMPUTED BY (UPPER(TCKIMLIKNO) COLLATE PXW_TURK)"},
+        {"UYE_ADSOYAD_UPPER_IDX",
+         "CREATE INDEX UYE_ADSOYAD_UPPER_IDX ON UYE COMPUTED BY (UPPER(ADI||' '||SOYADI COLLATE PXW_TURK))"},
+    };
+    return indexes;
+}
+
 QStringList mainDatabase()
 {
-    return mainTables(false) << adminPasswordTable();
+    QStringList s = mainTables(false) << adminPasswordTable();
+    for (const ProgramIndex& i : programIndexes())
+        s << QString::fromLatin1(i.statement);
+    return s;
 }
 
 QStringList legacyMainDatabase()

@@ -1,5 +1,7 @@
 #include "maintenance/admin_commands.h"
 
+#include "maintenance/admin_database.h"
+
 #include "common/folders.h"
 #include "data/admin_password.h"
 #include "data/d_dosya.h"
@@ -99,18 +101,7 @@ QString mainDatabasePath(const Options& o)
 // password is checked here, as the program does.
 void openMain(const Options& o, fb::Connection& c)
 {
-    const QString path = mainDatabasePath(o);
-    const bool local = o.database.isEmpty() || QFileInfo(o.database).isAbsolute();
-    if (local && !QFileInfo::exists(path))
-        throw DataError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(path)));
-    c.setDatabaseName(path);
-    c.setParams({QStringLiteral("user_name=") + o.user, QStringLiteral("password=") + o.password,
-                 QStringLiteral("lc_ctype=WIN1254")});
-    c.open();
-    if (local && CheckAdminPassword(c, o.password) == AdminPasswordCheck::Differs) {
-        c.close();
-        throw DataError(QStringLiteral("Hatalı Kullanıcı Adı veya Parolası!."));
-    }
+    OpenAdminDatabase(o.database, o.user, o.password, c);
 }
 
 int init(const Options& o, QTextStream& out)

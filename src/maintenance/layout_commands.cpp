@@ -1,5 +1,7 @@
 #include "maintenance/layout_commands.h"
 
+#include "maintenance/admin_database.h"
+
 #include "common/folders.h"
 #include "common/user_dialogs.h"
 #include "data/admin_password.h"
@@ -146,19 +148,7 @@ bool parseRender(const QStringList& args, RenderOptions& o, QString& problem)
 
 void openDatabase(const RenderOptions& o, fb::Connection& c)
 {
-    const QString path = o.database.isEmpty() ? serverDatabaseName(DataFolder(), kMainDatabaseFile) : o.database;
-    const bool local = o.database.isEmpty() || QFileInfo(o.database).isAbsolute();
-    if (local && !QFileInfo::exists(path))
-        throw DataError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(path)));
-    c.setDatabaseName(path);
-    c.setParams({QStringLiteral("user_name=") + o.user, QStringLiteral("password=") + o.password,
-                 QStringLiteral("lc_ctype=WIN1254")});
-    c.open();
-    // the embedded engine checks no password: the program's own check
-    if (local && CheckAdminPassword(c, o.password) == AdminPasswordCheck::Differs) {
-        c.close();
-        throw DataError(QStringLiteral("Hatalı Kullanıcı Adı veya Parolası!."));
-    }
+    OpenAdminDatabase(o.database, o.user, o.password, c);
 }
 
 int render(const QStringList& args, QTextStream& out, QTextStream& err)

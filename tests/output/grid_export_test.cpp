@@ -1,0 +1,146 @@
+#include "output/grid_export.h"
+
+#include "common/cp1254.h"
+#include "data/dataset.h"
+#include "embedded_database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tervona;
+using tervona::test::EmbeddedDatabase;
+
+namespace {
+
+class GridExportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.exec("CREATE TABLE UYE (BLUYEKODU INTEGER NOT NULL PRIMARY KEY, "
+                "ADI VARCHAR(25) CHARACTER SET WIN1254, NOTLAR VARCHAR(200) CHARACTER SET WIN1254, "
+                "TUTAR NUMERIC(15,2))");
+        db.exec(QStringLiteral("INSERT INTO UYE VALUES (1, 'Ayşe Gül', 'birinci' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'ikinci', 1250)"));
+        db.exec(QStringLiteral("INSERT INTO UYE VALUES (2, 'Çağrı \"Baş\"', NULL, 7.5)"));
+        db.exec(QStringLiteral("INSERT INTO UYE VALUES (3, 'İpek', ' ', NULL)"));
+        data = std::make_unique<DataSet>(db.connection, *db.transaction, QStringLiteral("Uye_Ds"));
+        data->setSelectSql(QStringLiteral("SELECT * FROM UYE ORDER BY BLUYEKODU"));
+
+        GridColumn number;
+        number.fieldName = QStringLiteral("BLUYEKODU");
+        number.caption = QStringLiteral("Üye No");
+        number.alignment = ColumnAlignment::Center;
+        GridColumn name;
+        name.fieldName = QStringLiteral("ADI");
+        name.caption = QStringLiteral("Adı");
+        GridColumn hidden;
+        hidden.fieldName = QStringLiteral("BLUYEKODU");
+        hidden.caption = QStringLiteral("Gizli");
+        hidden.visible = false;
+        GridColumn notes;
+        notes.fieldName = QStringLiteral("NOTLAR");
+        notes.caption = QStringLiteral("Notlar");
+        GridColumn amount;
+        amount.fieldName = QStringLiteral("TUTAR");
+        amount.caption = QStringLiteral("Aidat Tutarı");
+        amount.alignment = ColumnAlignment::Right;
+        amount.displayText = [](const QVariant& v) {
+            if (v.isNull())
+                return QString();
+            QString text = QLocale(QLocale::Turkish).toString(v.toDouble(), 'f', 2);
+            return text.replace(QLatin1Char('.'), QLatin1Char(' '));
+        };
+        grid.columns = {number, name, hidden, notes, amount};
+    }
+
+    QString base() const { return dir.filePath(QStringLiteral("TEMP/Temp")); }
+
+    static QByteArray ReadBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void ExpectSameLines(const QByteArray& got, const QString& want)
+    {
+        const QList<QByteArray> gotLines = got.split('\n');
+        const QList<QByteArray> wantLines = toCp1254(want).split('\n');
+        ASSERT_EQ(gotLines.size(), wantLines.size()) << got.toStdString();
+        for (qsizetype i = 0; i < wantLines.size(); ++i)
+            EXPECT_EQ(gotLines[i], wantLines[i]) << "line " << i + 1;
+    }
+
+    EmbeddedDatabase db;
+    std::unique_ptr<DataSet> data;
+    GridLayout grid;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(GridExportTest, TextExportWritesTabSeparatedLinesInTheCodePage)
+{
+    data->open();
+    int scrolls = 0;
+    data->afterScroll = [&scrolls](DataSet&) { ++scrolls; };
+    QList<int> progress;
+
+    const QString written = ExportGridText(*data, grid, base(), [&progress](int done) { progress << done; });
+
+    EXPECT_EQ(written, QDir::toNativeSeparators(base() + QStringLiteral("1.txt")));
+    ExpectSameLines(ReadBytes(written), QStringLiteral(
+        "Üye No\tAdı\tNotlar\tAidat Tutarı\r\n"
+        "1\tAyşe Gül\tbirinci ikinci\t1 250,00\r\n"
+        "2\tÇağrı Baş\t\t7,50\r\n"
+        "3\tİpek\t \t\r\n"));
+    EXPECT_EQ(progress, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(scrolls, 1);
+    EXPECT_TRUE(data->afterScroll != nullptr);
+}
+
+TEST_F(GridExportTest, EachTextExportTakesTheFirstFreeNumber)
+{
+    data->open();
+    const QString first = ExportGridText(*data, grid, base());
+    const QString second = ExportGridText(*data, grid, base());
+    QFile::remove(first);
+    const QString third = ExportGridText(*data, grid, base());
+
+    EXPECT_TRUE(first.endsWith(QStringLiteral("Temp1.txt")));
+    EXPECT_TRUE(second.endsWith(QStringLiteral("Temp2.txt")));
+    EXPECT_TRUE(third.endsWith(QStringLiteral("Temp1.txt")));
+}
+
+TEST_F(GridExportTest, HtmlExportWritesTheTablePage)
+{
+    data->open();
+
+    const QString written = ExportGridHtml(*data, grid, base());
+
+    EXPECT_EQ(written, QDir::toNativeSeparators(base() + QStringLiteral(".html")));
+    ExpectSameLines(ReadBytes(written), QStringLiteral(
+        "<HTML>\r\n"
+        "<STYLE TYPE=\"TEXT/CSS\"> TD {HEIGHT:12PX;FONT-FAMILY:TAHOMA;FONT-SIZE:12PX;BORDER-RIGHT:#000000 1px Solid;"
+        "BORDER-BOTTOM:#000000 1px Solid}  .ALIGNRIGHT {TEXT-ALIGN : RIGHT} .ALIGNCENTER {TEXT-ALIGN:CENTER} </STYLE>\r\n"
+        "<title>Rapor</title>\r\n"
+        "<BODY>\r\n"
+        "<TABLE BORDER= \"0\" CELLSPACING=\"0\" CELLPADDING=\"3\" "
+        "style=\"BORDER-LEFT:#000000 1px Solid;BORDER-TOP:#000000 1px Solid\">\r\n"
+        "<TR style=\"BACKGROUND=silver; color:black\"><TD><strong>Üye&nbspNo</strong></TD><TD><strong>Adı</strong></TD>"
+        "<TD><strong>Notlar</strong></TD><TD><strong>Aidat&nbspTutarı</strong></TD></TR>\r\n"
+        "<TR><TD class=ALIGNCENTER>1</TD><TD>Ayşe&nbspGül</TD><TD>birinci\r\nikinci</TD>"
+        "<TD class=ALIGNRIGHT>1&nbsp250,00</TD></TR>\r\n"
+        "<TR><TD class=ALIGNCENTER>2</TD><TD>Çağrı&nbspBaş</TD><TD>&nbsp</TD><TD class=ALIGNRIGHT>7,50</TD></TR>\r\n"
+        "<TR><TD class=ALIGNCENTER>3</TD><TD>İpek</TD><TD>&nbsp</TD><TD>&nbsp</TD></TR>\r\n"
+        "</TABLE> </BODY> </HTML>\r\n"));
+}
+
+TEST_F(GridExportTest, ClosedDataSetWritesNothing)
+{
+    EXPECT_TRUE(ExportGridText(*data, grid, base()).isEmpty());
+    EXPECT_TRUE(ExportGridHtml(*data, grid, base()).isEmpty());
+    EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("TEMP"))).exists());
+}

@@ -1,0 +1,95 @@
+#include "output/field_choice.h"
+
+#include "common/user_dialogs.h"
+
+#include <algorithm>
+
+namespace tervona {
+
+namespace {
+
+bool FieldLess(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+// Removes the given rows from list, giving what was removed in row order.
+QStringList Take(QStringList& list, QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QStringList taken;
+    for (int row : rows) {
+        if (row >= 0 && row < list.size())
+            taken << list[row];
+    }
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        if (*it >= 0 && *it < list.size())
+            list.removeAt(*it);
+    }
+    return taken;
+}
+
+int SelectionAfter(const QStringList& list, const QList<int>& rows)
+{
+    if (list.isEmpty())
+        return -1;
+    const int first = rows.isEmpty() ? 0 : *std::min_element(rows.begin(), rows.end());
+    return std::clamp(first, 0, int(list.size()) - 1);
+}
+
+} // namespace
+
+FieldChoice::FieldChoice(const QStringList& fields)
+    : m_available(fields)
+{
+    std::sort(m_available.begin(), m_available.end(), FieldLess);
+}
+
+void FieldChoice::addAvailable(const QString& field)
+{
+    m_available.insert(std::upper_bound(m_available.begin(), m_available.end(), field, FieldLess), field);
+}
+
+int FieldChoice::choose(const QList<int>& rows)
+{
+    m_chosen += Take(m_available, rows);
+    return SelectionAfter(m_available, rows);
+}
+
+void FieldChoice::chooseAll()
+{
+    m_chosen += m_available;
+    m_available.clear();
+}
+
+int FieldChoice::giveBack(const QList<int>& rows)
+{
+    for (const QString& field : Take(m_chosen, rows))
+        addAvailable(field);
+    return SelectionAfter(m_chosen, rows);
+}
+
+void FieldChoice::giveBackAll()
+{
+    for (const QString& field : std::as_const(m_chosen))
+        addAvailable(field);
+    m_chosen.clear();
+}
+
+bool FieldChoice::readyForPreview() const
+{
+    if (!m_chosen.isEmpty())
+        return true;
+    userDialogs().information(QStringLiteral("Bilgi"), QStringLiteral("Seçili çıktı için en az 1 alan seçilmelidir"));
+    return false;
+}
+
+int DisplayWidthInCharacters(int pixels, int averageCharWidth, int overhang)
+{
+    if (averageCharWidth <= 0)
+        return 0;
+    return (pixels + averageCharWidth / 2 - overhang - 3) / averageCharWidth;
+}
+
+} // namespace tervona

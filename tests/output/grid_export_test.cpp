@@ -1,5 +1,7 @@
 #include "output/grid_export.h"
 
+#include "output/export_commands.h"
+
 #include "common/cp1254.h"
 #include "data/dataset.h"
 #include "embedded_database.h"
@@ -143,4 +145,14 @@ TEST_F(GridExportTest, ClosedDataSetWritesNothing)
     EXPECT_TRUE(ExportGridText(*data, grid, base()).isEmpty());
     EXPECT_TRUE(ExportGridHtml(*data, grid, base()).isEmpty());
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("TEMP"))).exists());
+}
+
+TEST(ExportProgress, MaximumIsTheRowCountOfTheStatusBar)
+{
+    const struct { const char* panel; int maximum; } cases[] = {
+        {"1250", 1250}, {" 12 ", 12}, {"", 0}, {"Kayıt", 0}, {"-3", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ExportProgressMaximum(QString::fromUtf8(c.panel)), c.maximum) << c.panel;
+    EXPECT_EQ(TextExportStatement(), QStringLiteral("Excel e Aktarılıyor... "));
+    EXPECT_EQ(HtmlExportStatement(), QStringLiteral("HTML e Aktarılıyor... "));
 }

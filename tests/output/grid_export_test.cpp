@@ -1,10 +1,9 @@
 #include "output/grid_export.h"
 
-#include "output/export_commands.h"
-
 #include "common/cp1254.h"
 #include "data/dataset.h"
 #include "embedded_database.h"
+#include "output/export_commands.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,7 @@
 #include "common/workstation_settings.h"
 
+#include <QDir>
+
 #include "common/folders.h"
 #include "common/ini_file.h"
 #include "common/text_rules.h"
@@ -40,7 +42,14 @@ std::optional<bool> optionalBool(const IniFile& ini, const QString& name)
 
 QString WorkstationSettingsPath()
 {
-    return IniFolder() + QStringLiteral("Ayar.Ini");
+    // File names are compared without regard to case: a settings file
+    // brought over as "AYAR.INI" is the one to read and to write.
+    const QString folder = IniFolder();
+    const QStringList existing = QDir(folder).entryList({QStringLiteral("*")}, QDir::Files);
+    for (const QString& name : existing)
+        if (name.compare(QStringLiteral("Ayar.Ini"), Qt::CaseInsensitive) == 0)
+            return folder + name;
+    return folder + QStringLiteral("Ayar.Ini");
 }
 
 WorkstationSettings LoadWorkstationSettings()

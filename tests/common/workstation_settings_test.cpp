@@ -138,4 +138,18 @@ TEST_F(WorkstationSettingsTest, DefaultFileIsAyarIniInTheIniFolder)
 }
 
 } // namespace
+TEST(WorkstationSettingsFile, IsFoundWhateverTheCaseOfItsName)
+{
+    QTemporaryDir dir;
+    setProgramFolder(dir.path());
+    writeBytes(IniFolder() + "AYAR.INI", "[Ayar]\r\nServerClient=0\r\nServerAdi=srv\r\n");
+    EXPECT_EQ(WorkstationSettingsPath(), IniFolder() + "AYAR.INI");
+    const WorkstationSettings s = LoadWorkstationSettings();
+    EXPECT_FALSE(s.serverMode);
+    EXPECT_EQ(s.serverName, QStringLiteral("srv"));
+    EXPECT_TRUE(SaveWorkstationSettings(s));
+    EXPECT_FALSE(QFile::exists(IniFolder() + "Ayar.Ini")) << "the one file is rewritten, no second one made";
+    setProgramFolder({});
+}
+
 } // namespace tervona

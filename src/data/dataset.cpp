@@ -249,13 +249,19 @@ bool DataSet::isEmpty() const
 
 // ---- navigation -------------------------------------------------------------
 
-void DataSet::ensureBrowse(const char* operation) const
+void DataSet::ensureActive(const char* operation) const
 {
     if (!isActive())
         throw DataError(QStringLiteral("%1: veri kümesi kapalı (%2)").arg(name_, QLatin1String(operation)));
 }
 
-void DataSet::moveTo(int row, bool)
+void DataSet::checkBrowseMode()
+{
+    if (isEditing())
+        modified_ ? post() : cancel();
+}
+
+void DataSet::moveTo(int row)
 {
     current_ = row;
     recalcCurrent();
@@ -264,12 +270,11 @@ void DataSet::moveTo(int row, bool)
 
 void DataSet::first()
 {
-    ensureBrowse("first");
-    if (isEditing())
-        modified_ ? post() : cancel();
+    ensureActive("first");
+    checkBrowseMode();
     fire(beforeScroll);
     if (!rows_.empty())
-        moveTo(0, true);
+        moveTo(0);
     bof_ = true;
     eof_ = rows_.empty();
     if (!ScrollGuard::active())
@@ -278,13 +283,12 @@ void DataSet::first()
 
 void DataSet::last()
 {
-    ensureBrowse("last");
-    if (isEditing())
-        modified_ ? post() : cancel();
+    ensureActive("last");
+    checkBrowseMode();
     fire(beforeScroll);
     fetchAll();
     if (!rows_.empty())
-        moveTo(int(rows_.size()) - 1, true);
+        moveTo(int(rows_.size()) - 1);
     eof_ = true;
     bof_ = rows_.empty();
     if (!ScrollGuard::active())
@@ -293,9 +297,8 @@ void DataSet::last()
 
 int DataSet::moveBy(int distance)
 {
-    ensureBrowse("moveBy");
-    if (isEditing())
-        modified_ ? post() : cancel();
+    ensureActive("moveBy");
+    checkBrowseMode();
     fire(beforeScroll);
     if ((distance > 0 && eof_) || (distance < 0 && bof_) || distance == 0)
         return 0;
@@ -326,7 +329,7 @@ int DataSet::moveBy(int distance)
     if (rows_.empty())
         bof_ = eof_ = true;
     if (row != current_)
-        moveTo(row, true);
+        moveTo(row);
     if (!ScrollGuard::active())
         fire(afterScroll);
     return moved;
@@ -344,16 +347,15 @@ void DataSet::prior()
 
 void DataSet::setCurrentRow(int row)
 {
-    ensureBrowse("setCurrentRow");
+    ensureActive("setCurrentRow");
     while (row >= int(rows_.size()) && fetchOne()) {
     }
     if (row < 0 || row >= int(rows_.size()) || row == current_)
         return;
-    if (isEditing())
-        modified_ ? post() : cancel();
+    checkBrowseMode();
     fire(beforeScroll);
     bof_ = eof_ = false;
-    moveTo(row, true);
+    moveTo(row);
     if (!ScrollGuard::active())
         fire(afterScroll);
 }
@@ -377,9 +379,8 @@ bool sameValue(const QVariant& a, const QVariant& b)
 
 bool DataSet::locate(const QString& fieldName, const QVariant& value)
 {
-    ensureBrowse("locate");
-    if (isEditing())
-        modified_ ? post() : cancel();
+    ensureActive("locate");
+    checkBrowseMode();
     const int fi = fieldIndex(fieldName);
     if (fi < 0)
         throw DataError(QStringLiteral("%1: %2 alanı bulunamadı").arg(name_, fieldName));
@@ -389,7 +390,7 @@ bool DataSet::locate(const QString& fieldName, const QVariant& value)
         if (sameValue(valueAt(row, fi), value)) {
             fire(beforeScroll);
             bof_ = eof_ = false;
-            moveTo(row, true);
+            moveTo(row);
             if (!ScrollGuard::active())
                 fire(afterScroll);
             return true;

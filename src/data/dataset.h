@@ -167,8 +167,11 @@ private:
     void notify(const DataSetChange& change);
     void fire(const Event& e) { if (e) e(*this); }
     bool fetchOne();
-    void ensureBrowse(const char* operation) const;
-    void moveTo(int row, bool scrollEvents);
+    void ensureActive(const char* operation) const;
+    // Moving away from a record being edited keeps it when it was changed
+    // and drops it otherwise.
+    void checkBrowseMode();
+    void moveTo(int row);
     void beginInsert(int at);
     std::vector<QVariant> decodeRow(int row) const;
     void computeCalculated(int row, std::vector<QVariant>& values);

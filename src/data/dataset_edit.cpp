@@ -43,9 +43,8 @@ void DataSet::beginInsert(int at)
 
 void DataSet::insert()
 {
-    ensureBrowse("insert");
-    if (isEditing())
-        modified_ ? post() : cancel();
+    ensureActive("insert");
+    checkBrowseMode();
     fire(beforeInsert);
     fire(beforeScroll);
     beginInsert(current_ < 0 ? 0 : current_);
@@ -54,9 +53,8 @@ void DataSet::insert()
 
 void DataSet::append()
 {
-    ensureBrowse("append");
-    if (isEditing())
-        modified_ ? post() : cancel();
+    ensureActive("append");
+    checkBrowseMode();
     fire(beforeInsert);
     fire(beforeScroll);
     fetchAll();
@@ -67,7 +65,7 @@ void DataSet::append()
 
 void DataSet::edit()
 {
-    ensureBrowse("edit");
+    ensureActive("edit");
     if (isEditing())
         return;
     if (rows_.empty()) {
@@ -150,7 +148,7 @@ void DataSet::cancel()
 
 void DataSet::remove()
 {
-    ensureBrowse("delete");
+    ensureActive("delete");
     if (state_ == DataSetState::Insert) {
         cancel();
         return;
@@ -186,10 +184,9 @@ void DataSet::remove()
 
 void DataSet::refresh()
 {
-    ensureBrowse("refresh");
+    ensureActive("refresh");
     fire(beforeRefresh);
-    if (isEditing())
-        modified_ ? post() : cancel();
+    checkBrowseMode();
     const QString sql = refreshSql.isEmpty() ? buildRefreshSql() : refreshSql;
     if (current_ >= 0 && sql.isEmpty()) {
         requeryKeepPosition();

@@ -123,9 +123,8 @@ QString DataSet::buildRefreshSql() const
 
 void DataSet::requeryKeepPosition()
 {
-    ensureBrowse("requery");
-    if (isEditing())
-        modified_ ? post() : cancel();
+    ensureActive("requery");
+    checkBrowseMode();
     const QVariant key = current_ >= 0 ? valueAt(current_, 0) : QVariant();
     disableControls();
     try {

@@ -19,9 +19,9 @@ const QString kAll = QStringLiteral("SELECT * FROM ");
 
 } // namespace
 
-const LookupDialogSpec& lookupDialog(LookupKind kind)
+const LookupDialogParameters& lookupDialog(LookupKind kind)
 {
-    static const LookupDialogSpec specs[] = {
+    static const LookupDialogParameters dialogs[] = {
         {"A_SubeAraF", "Şube Arama", "SUBE", "BLSUBEKODU", &queryOf<&D_Genel::SubeAra_Q>,
          "SELECT BLSUBEKODU,SUBEADI,SUBEUZUNADI,SUBEOZELKODU,SUBEKODU,UYENOYETKI FROM ",
          {{"Şube Adı", "SUBEADI"}, {"Şube Kodu", "SUBEKODU"}, {"Özel Kodu", "SUBEOZELKODU"}, {"Uzun Adı", "SUBEUZUNADI"}},
@@ -40,15 +40,15 @@ const LookupDialogSpec& lookupDialog(LookupKind kind)
         {"A_OgrenimAraF", "Öğrenim Durumu Arama", "OGRENIM", "BLOGRKODU", &queryOf<&D_Genel::OgrenimAra_Q>, kAll,
          {{"Öğr.Adı", "OGRENIM"}, {"Öğr.Kodu", "KODU"}}, 1, {"Öğrenim Adı", "Öğrenim Kodu"}, "K_OgrenimF", false},
     };
-    return specs[int(kind)];
+    return dialogs[int(kind)];
 }
 
-QStringList BuildSearchLines(const LookupDialogSpec& spec, int checkedSlot, const QString& text)
+QStringList BuildSearchLines(const LookupDialogParameters& dialog, int checkedSlot, const QString& text)
 {
-    QStringList lines{spec.selectedColumns + spec.table, QStringLiteral("WHERE ") + spec.key + QStringLiteral(">0")};
-    if (checkedSlot < 0 || checkedSlot >= int(spec.searchSlots.size()))
+    QStringList lines{dialog.selectedColumns + dialog.table, QStringLiteral("WHERE ") + dialog.key + QStringLiteral(">0")};
+    if (checkedSlot < 0 || checkedSlot >= int(dialog.searchSlots.size()))
         return lines;
-    const QString& field = spec.searchSlots[size_t(checkedSlot)].field;
+    const QString& field = dialog.searchSlots[size_t(checkedSlot)].field;
     if (!text.isEmpty()) {
         // the first slot's line has always had five blanks, the others two
         const QString gap = checkedSlot == 0 ? QStringLiteral("     ") : QStringLiteral("  ");
@@ -59,13 +59,13 @@ QStringList BuildSearchLines(const LookupDialogSpec& spec, int checkedSlot, cons
     return lines;
 }
 
-int RunSearch(D_Genel& genel, const LookupDialogSpec& spec, int checkedSlot, const QString& text)
+int RunSearch(D_Genel& genel, const LookupDialogParameters& dialog, int checkedSlot, const QString& text)
 {
-    DataSet& query = *spec.query(genel);
+    DataSet& query = *dialog.query(genel);
     query.close();
-    query.setSelectSql(BuildSearchLines(spec, checkedSlot, text));
+    query.setSelectSql(BuildSearchLines(dialog, checkedSlot, text));
     query.open();
-    return CountRows(query, genel.NewKodu_Tr, spec.table, spec.key);
+    return CountRows(query, genel.NewKodu_Tr, dialog.table, dialog.key);
 }
 
 bool& LookupChosen()

@@ -16,7 +16,7 @@ struct SearchSlot {
     QString field;
 };
 
-struct LookupDialogSpec {
+struct LookupDialogParameters {
     QString formName;        // also names its settings file Data/Ini/<formName>.ini
     QString title;
     QString table;
@@ -32,16 +32,16 @@ struct LookupDialogSpec {
 
 enum class LookupKind { Branch, Institution, Workplace, WorkplaceType, Title, Education };
 
-const LookupDialogSpec& lookupDialog(LookupKind kind);
+const LookupDialogParameters& lookupDialog(LookupKind kind);
 
 // The select text of a search: columns, key condition, the condition of
 // the checked slot when a text is given (in Turkish upper case, as one
 // safe literal) and its order.
-QStringList BuildSearchLines(const LookupDialogSpec& spec, int checkedSlot, const QString& text);
+QStringList BuildSearchLines(const LookupDialogParameters& dialog, int checkedSlot, const QString& text);
 
 // Re-opens the dialog's query with the search and returns the number of
 // rows found (-1 when the count fails).
-int RunSearch(D_Genel& genel, const LookupDialogSpec& spec, int checkedSlot, const QString& text);
+int RunSearch(D_Genel& genel, const LookupDialogParameters& dialog, int checkedSlot, const QString& text);
 
 // True after a search dialog closed with "Tamam" on a non-empty result;
 // the caller then reads the chosen row from the dialog's query.

@@ -161,7 +161,7 @@ TEST_F(LookupRulesTest, PostsWaitForTheImportsCommitOnSomeTables)
 
 TEST(LookupSearch, FilterLinesFollowTheCheckedSlot)
 {
-    const LookupDialogSpec& branch = lookupDialog(LookupKind::Branch);
+    const LookupDialogParameters& branch = lookupDialog(LookupKind::Branch);
     EXPECT_EQ(BuildSearchLines(branch, 0, "ank"),
               QStringList({"SELECT BLSUBEKODU,SUBEADI,SUBEUZUNADI,SUBEOZELKODU,SUBEKODU,UYENOYETKI FROM SUBE",
                            "WHERE BLSUBEKODU>0", " AND UPPER(SUBEADI)     LIKE ('%ANK%')", "ORDER BY SUBEADI"}));
@@ -175,7 +175,7 @@ TEST_F(LookupRulesTest, SearchingListsAndCountsWhatMatches)
     for (const char* name : {"ANKARA", "ANTALYA", "İZMİR", "O'NEİL"})
         s.exec(QString("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI) VALUES (GEN_ID(SUBE_GEN, 1), "
                        "'S' || GEN_ID(SUBE_GEN, 0), '%1')").arg(QString(name).replace("'", "''")));
-    const LookupDialogSpec& branch = lookupDialog(LookupKind::Branch);
+    const LookupDialogParameters& branch = lookupDialog(LookupKind::Branch);
     EXPECT_EQ(RunSearch(s.genel, branch, 0, "an"), 2);
     EXPECT_EQ(s.genel.SubeAra_Q.value("SUBEADI").toString(), "ANKARA");
     EXPECT_EQ(RunSearch(s.genel, branch, 0, "izm"), 1) << "typed lower case, found in Turkish upper case";

@@ -400,15 +400,6 @@ QByteArray PackedRow::fromValues(const RowLayout& layout, const std::vector<QVar
     return assemble(n, nulls, offsets, data);
 }
 
-bool PackedRow::isNull(const QByteArray& row, int column)
-{
-    const int n = (row.size() > 0) ? column + 1 : 0;  // only the bitmap is read
-    if (n == 0)
-        return true;
-    const unsigned char* nulls = reinterpret_cast<const unsigned char*>(row.constData()) + 1;
-    return nulls[column / 8] & (1u << (column % 8));
-}
-
 QVariant PackedRow::value(const RowLayout& layout, const QByteArray& row, int column)
 {
     const Column& c = layout.at(column);

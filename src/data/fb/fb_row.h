@@ -66,7 +66,6 @@ class PackedRow {
 public:
     static QByteArray fromMessage(const RowLayout& layout, const unsigned char* message);
     static QByteArray fromValues(const RowLayout& layout, const std::vector<QVariant>& values);
-    static bool isNull(const QByteArray& row, int column);
     static QVariant value(const RowLayout& layout, const QByteArray& row, int column);
 };
 

@@ -22,14 +22,14 @@
 namespace tervona {
 
 LookupCard::LookupCard(D_Genel& genel, LookupCardKind kind, QWidget* parent)
-    : QDialog(parent), spec_(lookupCard(kind)), dataSet_(*spec_.dataSet(genel))
+    : QDialog(parent), params_(lookupCard(kind)), dataSet_(*params_.dataSet(genel))
 {
-    setObjectName(spec_.formName);
+    setObjectName(params_.formName);
     setWindowTitle(ProgramWindowCaption());
     binder_ = new FieldBinder(dataSet_, this);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(MakeTitleStrip(spec_.title, this));
+    column->addWidget(MakeTitleStrip(params_.title, this));
     auto* fields = new QWidget(this);
     buildFields(fields);
     column->addWidget(fields);
@@ -40,7 +40,7 @@ LookupCard::LookupCard(D_Genel& genel, LookupCardKind kind, QWidget* parent)
     connect(showAll, &QPushButton::clicked, this, &LookupCard::showAllRecords);
     column->addWidget(showAll);
 
-    grid_ = new DataSetGrid(dataSet_, spec_.gridColumns, this);
+    grid_ = new DataSetGrid(dataSet_, params_.gridColumns, this);
     grid_->setObjectName(QStringLiteral("KayitlarGrid"));
     FitColumns(grid_);
     column->addWidget(grid_, 1);
@@ -58,7 +58,7 @@ LookupCard::LookupCard(D_Genel& genel, LookupCardKind kind, QWidget* parent)
     column->addLayout(bottom);
 
     hooks_ = std::make_unique<CardHookRegistration>(
-        spec_.formName, CardHookRegistration::Actions{[this] { focusFirstField(); }, {}});
+        params_.formName, CardHookRegistration::Actions{[this] { focusFirstField(); }, {}});
     resize(640, 480);
 }
 
@@ -70,7 +70,7 @@ void LookupCard::buildFields(QWidget* area)
     grid->setContentsMargins(0, 4, 0, 4);
     grid->setColumnStretch(1, 1);
     int row = 0;
-    for (const CardField& f : spec_.fields) {
+    for (const CardField& f : params_.fields) {
         QLabel* label = MakePlainLabel(f.caption, area);
         QWidget* edit = nullptr;
         if (f.kind == CardField::Note) {
@@ -112,8 +112,8 @@ void LookupCard::showEvent(QShowEvent* event)
         return;
     shown_ = true;
     // The card is for adding rows first: it opens on none.
-    dataSet_.setSelectSql(QStringList{QStringLiteral("SELECT * FROM ") + spec_.table,
-                                      QStringLiteral("WHERE ") + spec_.key + QStringLiteral(" IS NULL")});
+    dataSet_.setSelectSql(QStringList{QStringLiteral("SELECT * FROM ") + params_.table,
+                                      QStringLiteral("WHERE ") + params_.key + QStringLiteral(" IS NULL")});
     dataSet_.open();
     firstField_->setFocus(Qt::OtherFocusReason);
 }
@@ -121,10 +121,10 @@ void LookupCard::showEvent(QShowEvent* event)
 void LookupCard::showAllRecords()
 {
     if (dataSet_.isEditing()) {
-        InfoBox(spec_.unfinishedMessage);
+        InfoBox(params_.unfinishedMessage);
         return;
     }
-    SetSelectSQL(dataSet_, spec_.table, QString(), spec_.order);
+    SetSelectSQL(dataSet_, params_.table, QString(), params_.order);
 }
 
 void LookupCard::focusFirstField()

@@ -13,7 +13,7 @@ class DataSet;
 class DataSetGrid;
 class FieldBinder;
 class RecordNavigator;
-struct LookupCardSpec;
+struct LookupCardParameters;
 
 // The card of one lookup table (K_KurumKayitF, K_IsyeriF, K_IsyeriTipiF,
 // K_UnvanF, K_OgrenimF, K_YasaNoF): its fields, a grid of the rows and the
@@ -42,7 +42,7 @@ private:
     void buildFields(QWidget* area);
     void focusFirstField();
 
-    const LookupCardSpec& spec_;
+    const LookupCardParameters& params_;
     DataSet& dataSet_;
     FieldBinder* binder_ = nullptr;
     DataSetGrid* grid_ = nullptr;

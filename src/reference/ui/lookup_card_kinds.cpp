@@ -18,9 +18,9 @@ constexpr LookupCardKind kAllKinds[] = {LookupCardKind::Institution, LookupCardK
 
 } // namespace
 
-const LookupCardSpec& lookupCard(LookupCardKind kind)
+const LookupCardParameters& lookupCard(LookupCardKind kind)
 {
-    static const LookupCardSpec specs[] = {
+    static const LookupCardParameters cards[] = {
         {"K_KurumKayitF", "Kurum Kayıtları", "KURUM", "BLKURUMKODU", &dataSetOf<&D_Genel::Kurum_Ds>,
          {{"Kurum Adı  : ", "KURUMADI"},
           {"Kurum Kodu  : ", "KURUMKODU", CardField::Code},
@@ -54,7 +54,7 @@ const LookupCardSpec& lookupCard(LookupCardKind kind)
          {{"YASA_NO", "Yasa No"}, {"ACIKLAMA", "Acıklama"}},
          "BLYNKODU", "Öncelikle yasa no kaydını tamamlayınız..."},
     };
-    return specs[int(kind)];
+    return cards[int(kind)];
 }
 
 bool lookupCardByFormName(const QString& formName, LookupCardKind* kind)

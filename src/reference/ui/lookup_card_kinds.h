@@ -27,7 +27,7 @@ struct CardField {
 };
 
 // What tells the six lookup cards apart.
-struct LookupCardSpec {
+struct LookupCardParameters {
     QString formName;
     QString title;                // the heading of the card
     QString table;
@@ -39,7 +39,7 @@ struct LookupCardSpec {
     QString unfinishedMessage;    // that button while a row is being edited
 };
 
-const LookupCardSpec& lookupCard(LookupCardKind kind);
+const LookupCardParameters& lookupCard(LookupCardKind kind);
 
 // The card a search dialog's "Kayıt" button opens, by its form name.
 bool lookupCardByFormName(const QString& formName, LookupCardKind* kind);

@@ -39,18 +39,18 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
 } // namespace
 
 LookupSearchDialog::LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget* parent)
-    : QDialog(parent), genel_(genel), kind_(kind), spec_(lookupDialog(kind)), query_(*spec_.query(genel))
+    : QDialog(parent), genel_(genel), kind_(kind), params_(lookupDialog(kind)), query_(*params_.query(genel))
 {
-    setObjectName(spec_.formName);
+    setObjectName(params_.formName);
     setWindowTitle(ProgramWindowCaption());
 
     auto* column = new QVBoxLayout(this);
-    heading_ = MakeTitleStrip(spec_.title, this);
+    heading_ = MakeTitleStrip(params_.title, this);
     column->addWidget(heading_);
     column->addWidget(makeSearchLine());
     auto* middle = new QHBoxLayout;
     middle->addWidget(makeSlotButtons(), 0, Qt::AlignTop);
-    grid_ = new DataSetGrid(query_, SearchGridColumns(spec_), this);
+    grid_ = new DataSetGrid(query_, SearchGridColumns(params_), this);
     grid_->setObjectName(QStringLiteral("AramaGrid"));
     FitColumns(grid_);
     connect(grid_, &DataSetGrid::chosen, this, &LookupSearchDialog::choose);
@@ -99,8 +99,8 @@ QWidget* LookupSearchDialog::makeSlotButtons()
     auto* list = new QVBoxLayout(box);
     slots_ = new QButtonGroup(box);
     for (int slot = 0; slot < kSearchSlotCount; ++slot) {
-        const bool used = slot < int(spec_.searchSlots.size());
-        auto* radio = new QRadioButton(used ? spec_.searchSlots[size_t(slot)].caption : QString(), box);
+        const bool used = slot < int(params_.searchSlots.size());
+        auto* radio = new QRadioButton(used ? params_.searchSlots[size_t(slot)].caption : QString(), box);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(slot + 1));
         radio->setVisible(used);
         slots_->addButton(radio, slot);
@@ -115,7 +115,7 @@ QWidget* LookupSearchDialog::makeButtonRow()
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    if (!spec_.recordCard.isEmpty()) {
+    if (!params_.recordCard.isEmpty()) {
         QPushButton* card = makeButton(QStringLiteral("Kayıt"), QStringLiteral("KayitBtn"), bar);
         connect(card, &QPushButton::clicked, this, &LookupSearchDialog::openRecordCard);
         row->addWidget(card);
@@ -138,8 +138,8 @@ QWidget* LookupSearchDialog::makeButtonRow()
 
 void LookupSearchDialog::restoreSettings()
 {
-    const SearchDialogSettings stored = LoadSearchDialogSettings(spec_.formName, int(spec_.searchSlots.size()));
-    slots_->button(stored.checkedSlot >= 0 ? stored.checkedSlot : spec_.defaultSlot)->setChecked(true);
+    const SearchDialogSettings stored = LoadSearchDialogSettings(params_.formName, int(params_.searchSlots.size()));
+    slots_->button(stored.checkedSlot >= 0 ? stored.checkedSlot : params_.defaultSlot)->setChecked(true);
     // A placement from a screen that is no longer there is left aside.
     if (stored.geometry.isValid() && QGuiApplication::screenAt(stored.geometry.center()))
         setGeometry(stored.geometry);
@@ -171,7 +171,7 @@ void LookupSearchDialog::showEvent(QShowEvent* event)
 
 void LookupSearchDialog::filter()
 {
-    const int found = RunSearch(genel_, spec_, checkedSlot(), searchText_->text());
+    const int found = RunSearch(genel_, params_, checkedSlot(), searchText_->text());
     count_->setText(QString::number(found));
     searchText_->selectAll();
 }
@@ -185,17 +185,17 @@ void LookupSearchDialog::choose()
 void LookupSearchDialog::openRecordCard()
 {
     LookupCardKind card;
-    if (!lookupCardByFormName(spec_.recordCard, &card))
+    if (!lookupCardByFormName(params_.recordCard, &card))
         return;
     ShowFormModal(new LookupCard(genel_, card, this));
-    if (spec_.filterAgainAfterCard)
+    if (params_.filterAgainAfterCard)
         filter();
 }
 
 void LookupSearchDialog::forgetSettings()
 {
     storeSettings_ = false;
-    RemoveSearchDialogSettings(spec_.formName);
+    RemoveSearchDialogSettings(params_.formName);
 }
 
 void LookupSearchDialog::done(int result)
@@ -205,7 +205,7 @@ void LookupSearchDialog::done(int result)
         s.checkedSlot = checkedSlot();
         s.maximized = isMaximized();
         s.geometry = s.maximized ? normalGeometry() : geometry();
-        SaveSearchDialogSettings(spec_.formName, s);
+        SaveSearchDialogSettings(params_.formName, s);
     }
     QDialog::done(result);
 }

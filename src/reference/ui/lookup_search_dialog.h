@@ -26,7 +26,7 @@ class LookupSearchDialog : public QDialog {
 public:
     LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget* parent = nullptr);
 
-    const LookupDialogSpec& spec() const { return spec_; }
+    const LookupDialogParameters& parameters() const { return params_; }
     DataSet& query() const { return query_; }
     void setHeading(const QString& heading);
 
@@ -54,7 +54,7 @@ private:
 
     D_Genel& genel_;
     LookupKind kind_;
-    const LookupDialogSpec& spec_;
+    const LookupDialogParameters& params_;
     DataSet& query_;
     QLabel* heading_ = nullptr;
     QLineEdit* searchText_ = nullptr;

@@ -4,7 +4,7 @@
 
 namespace tervona {
 
-std::vector<DataSetModel::Column> SearchGridColumns(const LookupDialogSpec& spec)
+std::vector<DataSetModel::Column> SearchGridColumns(const LookupDialogParameters& dialog)
 {
     // In the order of the captions. "Bil. Kodu" is the computer's own key
     // of the row, as on the cards.
@@ -17,10 +17,10 @@ std::vector<DataSetModel::Column> SearchGridColumns(const LookupDialogSpec& spec
         {QStringLiteral("A_UnvanAraF"), {"UNVAN", "UNVANKODU"}},
         {QStringLiteral("A_OgrenimAraF"), {"OGRENIM", "KODU"}},
     };
-    const QStringList names = fields.value(spec.formName);
+    const QStringList names = fields.value(dialog.formName);
     std::vector<DataSetModel::Column> columns;
-    for (int i = 0; i < spec.gridColumns.size() && i < names.size(); ++i)
-        columns.push_back({names.at(i), spec.gridColumns.at(i)});
+    for (int i = 0; i < dialog.gridColumns.size() && i < names.size(); ++i)
+        columns.push_back({names.at(i), dialog.gridColumns.at(i)});
     return columns;
 }
 

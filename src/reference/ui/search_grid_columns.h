@@ -9,6 +9,6 @@ namespace tervona {
 
 // The grid of a search dialog: the dialog's column captions over the
 // fields of its query they show.
-std::vector<DataSetModel::Column> SearchGridColumns(const LookupDialogSpec& spec);
+std::vector<DataSetModel::Column> SearchGridColumns(const LookupDialogParameters& dialog);
 
 } // namespace tervona

@@ -152,14 +152,14 @@ void SpeedBar::rebuild(const std::vector<SpeedSection>& sections, const QString&
     rebuilding_ = true;
     qDeleteAll(buttons_);
     buttons_.clear();
-    specs_.clear();
+    buttonDefs_.clear();
     shown_.clear();
     sections_ = sections;
     file_ = layoutFile;
     for (const SpeedSection& section : sections_) {
         for (const SpeedButton& b : section.buttons) {
-            if (!specs_.contains(b.name))  // an item in two places gets one button
-                specs_.insert(b.name, b);
+            if (!buttonDefs_.contains(b.name))  // an item in two places gets one button
+                buttonDefs_.insert(b.name, b);
         }
     }
     const auto stored = file_.isEmpty() ? std::nullopt : LoadSpeedBarFile(file_);
@@ -190,12 +190,12 @@ QToolButton* SpeedBar::button(const QString& name)
 {
     if (QToolButton* made = buttons_.value(name))
         return made;
-    if (!specs_.contains(name))
+    if (!buttonDefs_.contains(name))
         return nullptr;
     // Buttons are made when first needed: most of them are never shown.
-    const SpeedButton& spec = specs_[name];
-    QToolButton* b = makeButton(spec, content_);
-    const QString item = spec.itemName;
+    const SpeedButton& def = buttonDefs_[name];
+    QToolButton* b = makeButton(def, content_);
+    const QString item = def.itemName;
     connect(b, &QToolButton::clicked, this, [this, item] {
         if (onButton)
             onButton(item);
@@ -207,7 +207,7 @@ QToolButton* SpeedBar::button(const QString& name)
 
 void SpeedBar::setButtonShown(const QString& name, bool shown)
 {
-    if (!specs_.contains(name) || shown_.contains(name) == shown)
+    if (!buttonDefs_.contains(name) || shown_.contains(name) == shown)
         return;
     if (shown)
         shown_ << name;

@@ -65,7 +65,7 @@ private:
     QMainWindow* mainWindow_;
     QWidget* content_;
     std::vector<SpeedSection> sections_;
-    QMap<QString, SpeedButton> specs_;
+    QMap<QString, SpeedButton> buttonDefs_;
     QMap<QString, QToolButton*> buttons_;  // those made so far
     QSet<QString> disabledItems_;
     QStringList shown_;

@@ -90,7 +90,7 @@ TEST_F(LookupSearchDialogTest, FilterSearchesTheCheckedFieldInTurkishUpperCase)
     QTest::keyClick(dialog.get(), Qt::Key_F2);
     EXPECT_EQ(count(), "1");
     EXPECT_EQ(column(1), QStringList{"İZMİR"});
-    EXPECT_EQ(dialog->query().selectSql(), BuildSearchLines(dialog->spec(), 0, "iz"));
+    EXPECT_EQ(dialog->query().selectSql(), BuildSearchLines(dialog->parameters(), 0, "iz"));
     EXPECT_TRUE(part<QLineEdit>("AramaBilgisi")->hasSelectedText()) << "typing replaces the search text";
 
     type(part<QLineEdit>("AramaBilgisi"), "an");

@@ -1,0 +1,104 @@
+#include "members/member_list.h"
+
+#include "common/row_counting.h"
+#include "data/d_genel.h"
+#include "data/session_state.h"
+
+namespace tervona {
+
+namespace {
+
+const char* const kGykFlags[][2] = {
+    {"KONFGYK_STR", "KONFGYK"},
+    {"SENGYK_STR", "SENGYK"},
+    {"SUBEGYK_STR", "SUBEGYK"},
+};
+
+const char* const kUnionColumns[][2] = {
+    {"SENDIKAHIZMETKOLU_C", "SENDIKAHIZMETKOLU"},
+    {"SENDIKADOSYANO_C", "SENDIKADOSYANO"},
+    {"SENDIKAADI_C", "SENDIKAADI"},
+};
+
+QString settingsText(DataSet& settings, const char* field)
+{
+    const QString name = QString::fromLatin1(field);
+    if (!settings.isActive() || settings.isEmpty() || !settings.hasField(name))
+        return {};
+    return settings.value(name).toString();
+}
+
+} // namespace
+
+MemberList::MemberList(D_Genel& genel)
+    : genel_(genel), query_(genel.Tervona_DB, genel.Tervona_Tr, QStringLiteral("UyeListe_Q"))
+{
+    for (const auto& flag : kGykFlags)
+        query_.addCalculatedField(QString::fromLatin1(flag[0]));
+    for (const auto& column : kUnionColumns)
+        query_.addCalculatedField(QString::fromLatin1(column[0]));
+    query_.addCalculatedField(QStringLiteral("KURUMHIZMETKOLU_C"));
+    query_.onCalcFields = [this](DataSet& ds) { calcFields(ds); };
+}
+
+void MemberList::calcFields(DataSet& ds)
+{
+    for (const auto& flag : kGykFlags) {
+        const bool set = ds.value(QString::fromLatin1(flag[1])).toString() == QLatin1String("1");
+        ds.setValue(QString::fromLatin1(flag[0]), set ? QStringLiteral("Evet") : QString());
+    }
+    for (const auto& column : kUnionColumns)
+        ds.setValue(QString::fromLatin1(column[0]), settingsText(genel_.Ayar_Q, column[1]));
+    ds.setValue(QStringLiteral("KURUMHIZMETKOLU_C"), QStringLiteral("03"));
+}
+
+FilterScope MemberList::currentScope()
+{
+    return {session().HeadOfficeUser, session().UserBranchCode};
+}
+
+FilterValues MemberList::clearedFilter(const QString& listTitle) const
+{
+    DataSet& branch = genel_.Sube_Q;
+    QString name, code;
+    if (branch.isActive() && !branch.isEmpty()) {
+        name = branch.value(QStringLiteral("SUBEADI")).toString();
+        code = branch.value(QStringLiteral("SUBEKODU")).toString();
+    }
+    return ClearedMemberFilter(currentScope(), name, code, listTitle);
+}
+
+int MemberList::run(const FilterValues& values, int sortIndex, bool reverse)
+{
+    query_.close();
+    query_.setSelectSql(MemberFilterStatement(values, currentScope(), sortIndex, reverse));
+    query_.open();
+    count_ = CountRows(query_, genel_.NewKodu_Tr, QStringLiteral("UYE"), QStringLiteral("BLUYEKODU"));
+    return count_;
+}
+
+bool MemberList::hasCurrentMember()
+{
+    return currentMemberKey() > 0;
+}
+
+double MemberList::currentMemberKey()
+{
+    if (!query_.isActive() || query_.isEmpty())
+        return 0;
+    return query_.value(QStringLiteral("BLUYEKODU")).toDouble();
+}
+
+QString MemberList::memberKeysForSms()
+{
+    QStringList keys{QStringLiteral("0")};
+    if (query_.isActive()) {
+        query_.fetchAll();
+        const int key = query_.fieldIndex(QStringLiteral("BLUYEKODU"));
+        for (int row = 0; row < query_.fetchedCount(); ++row)
+            keys << QString::number(qint64(query_.valueAt(row, key).toDouble()));
+    }
+    return keys.join(u',');
+}
+
+} // namespace tervona

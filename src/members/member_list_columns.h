@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tervona {
+
+// A column of the member list as the window is designed: field, title and
+// whether it starts hidden.
+struct ListColumnDef {
+    QString field;
+    QString caption;
+    bool hidden = false;
+};
+
+// Every column of the member list in its design order.
+const std::vector<ListColumnDef>& MemberListColumns();
+
+// The columns the two exports of the member list show, by set name:
+// "Excel" for the member list, "Istifa" for the resignation list. Other
+// names give an empty set.
+const QStringList& ExcelExportSet();
+const QStringList& IstifaExportSet();
+const QStringList& ExportSet(const QString& name);
+
+} // namespace tervona

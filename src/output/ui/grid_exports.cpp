@@ -1,0 +1,63 @@
+#include "common/shell_open.h"
+#include "data/dataset.h"
+#include "output/export_commands.h"
+#include "output/grid_export.h"
+#include "output/ui/export_progress.h"
+#include "output/ui/list_grid.h"
+
+#include <QGuiApplication>
+
+namespace tervona {
+
+namespace {
+
+// The exports write what the cells show: columns without a display text
+// of their own take the grid's.
+GridLayout WithScreenTexts(const GridLayout& layout)
+{
+    GridLayout copy = layout;
+    for (GridColumn& column : copy.columns) {
+        if (!column.displayText)
+            column.displayText = [](const QVariant& value) { return DataSetModel::displayText(value); };
+    }
+    return copy;
+}
+
+using Exporter = QString (*)(DataSet&, const GridLayout&, const QString&, const ExportProgress&);
+
+QString ExportAndOpen(ListGrid& grid, const QString& base, const QString& statement, Exporter exporter)
+{
+    DataSet& data = grid.dataSet();
+    if (!data.isActive())
+        return {};
+    QString file;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        ExportProgressBar progress(grid.statusBar(), grid.firstPanel(), grid.countPanel(), statement);
+        try {
+            file = exporter(data, WithScreenTexts(grid.gridLayout()), base,
+                            [&progress](int rowsDone) { progress.advance(rowsDone); });
+        } catch (...) {
+            QGuiApplication::restoreOverrideCursor();
+            throw;
+        }
+        QGuiApplication::restoreOverrideCursor();
+    }
+    if (!file.isEmpty())
+        ShellOpen(file);
+    return file;
+}
+
+} // namespace
+
+QString GridMetinAktar(ListGrid& grid, const QString& base)
+{
+    return ExportAndOpen(grid, base, TextExportStatement(), &ExportGridText);
+}
+
+QString GridHTMLAktar(ListGrid& grid, const QString& base)
+{
+    return ExportAndOpen(grid, base, HtmlExportStatement(), &ExportGridHtml);
+}
+
+} // namespace tervona

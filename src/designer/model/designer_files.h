@@ -1,0 +1,70 @@
+#pragma once
+
+#include "design_session.h"
+#include "designer_prompts.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace tervona::designer {
+
+inline const QString kApplicationTitle = QStringLiteral("Kavrelon Rapor Dizayn");
+inline const QString kWindowCaption = QStringLiteral("Kavrelon - Rapor Dizayn");
+inline const QString kLayoutFilter = QStringLiteral("Rapor Dosyası (*.rap)");
+inline const QString kOpenFailedMessage = QStringLiteral("Dosya açılırken hata meydana geldi\r\nUyumsuz dosya olabililir");
+inline const QString kSaveFailedMessage = QStringLiteral("Kayıt sırasında hata meydana geldi");
+inline const QString kAskToSaveMessage = QStringLiteral("Yapılan değişiklikler kaydedilsin mi?");
+inline constexpr int kBackgroundPathCapacity = 250;
+inline constexpr int kDefaultMargin = 38;
+
+// The main program passes the layout path unquoted, so a path with spaces
+// arrives as several words: they are joined again with single spaces.
+QString layoutPathFromArguments(const QStringList& arguments);
+
+// New, open, save and close of the layout in a session, the background
+// picture, and the window caption that names the current file.
+class DesignerFiles : public QObject {
+    Q_OBJECT
+public:
+    DesignerFiles(DesignSession& session, DesignerPrompts& prompts, const QString& programFolder,
+                  QObject* parent = nullptr);
+
+    QString currentPath() const { return currentPath_; }
+    QString caption() const;
+    QString layoutsFolder() const;    // "Raporlar"
+    QString picturesFolder() const;   // "Formlar"
+    QString mergedFolder() const;     // "Design"
+
+    // The first opening, from the command line: no question asked, and a
+    // path that does not exist leaves the new layout.
+    void startUp(const QString& commandLinePath);
+
+    bool newLayout();
+    bool open();
+    bool save();
+    bool saveAs();
+    // Before new, open and close: true when the work may go on.
+    bool askToSave();
+    // True when the program may end.
+    bool close();
+    bool openFile(const QString& path);
+
+    void chooseBackground();
+    void removeBackground();
+
+signals:
+    void captionChanged(const QString& caption);
+
+private:
+    bool writeTo(const QString& path);
+    void loadBackground(const QString& storedPath);
+    void setCurrentPath(const QString& path);
+
+    DesignSession& session_;
+    DesignerPrompts& prompts_;
+    QString programFolder_;
+    QString currentPath_;
+};
+
+} // namespace tervona::designer

@@ -17,19 +17,23 @@
 
 namespace tervona {
 
-CustomizeForm::FontPicker CustomizeForm::pickFont = [](const QFont& initial, QWidget* parent) -> std::optional<QFont> {
+CustomizeForm::FontPicker CustomizeForm::pickFont;
+CustomizeForm::ColourPicker CustomizeForm::pickColour;
+
+namespace {
+
+std::optional<QFont> StandardFontDialog(const QFont& initial, QWidget* parent)
+{
     bool ok = false;
     const QFont font = QFontDialog::getFont(&ok, initial, parent);
     return ok ? std::optional<QFont>(font) : std::nullopt;
-};
+}
 
-CustomizeForm::ColourPicker CustomizeForm::pickColour = [](const QColor& initial,
-                                                           QWidget* parent) -> std::optional<QColor> {
+std::optional<QColor> StandardColourDialog(const QColor& initial, QWidget* parent)
+{
     const QColor colour = QColorDialog::getColor(initial, parent);
     return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
-};
-
-namespace {
+}
 
 QPushButton* Button(const QString& objectName, const QString& caption, QWidget* parent)
 {
@@ -174,7 +178,8 @@ void CustomizeForm::chooseFont()
     GridColumn* column = work_.selectedColumn();
     if (!column)
         return;
-    if (const std::optional<QFont> font = pickFont(ScreenFont(column->font), this))
+    const FontPicker& pick = pickFont ? pickFont : FontPicker(&StandardFontDialog);
+    if (const std::optional<QFont> font = pick(ScreenFont(column->font), this))
         column->font = GridFontOf(*font, column->font.colour);
 }
 
@@ -183,7 +188,8 @@ void CustomizeForm::chooseColour()
     GridColumn* column = work_.selectedColumn();
     if (!column)
         return;
-    if (const std::optional<QColor> colour = pickColour(ScreenColour(column->colour, palette()), this))
+    const ColourPicker& pick = pickColour ? pickColour : ColourPicker(&StandardColourDialog);
+    if (const std::optional<QColor> colour = pick(ScreenColour(column->colour, palette()), this))
         column->colour = StoredColourOf(*colour);
 }
 

@@ -26,10 +26,10 @@ public:
     explicit CustomizeForm(const GridLayout& layout, QWidget* parent = nullptr);
 
     // The layout to take once the dialog was accepted.
-    const GridLayout& result() const { return result_; }
+    const GridLayout& chosenLayout() const { return result_; }
     const ColumnCustomisation& work() const { return work_; }
 
-    // The standard font and colour dialogs; tests put their own choice here.
+    // Unset: the standard font and colour dialogs; tests put their own choice here.
     using FontPicker = std::function<std::optional<QFont>(const QFont& initial, QWidget* parent)>;
     using ColourPicker = std::function<std::optional<QColor>(const QColor& initial, QWidget* parent)>;
     static FontPicker pickFont;

@@ -13,7 +13,7 @@ void GridOzellestir(ListGrid& grid)
     CustomizeForm form(grid.gridLayout(), grid.window());
     if (form.exec() != QDialog::Accepted)
         return;
-    grid.setGridLayout(form.result());
+    grid.setGridLayout(form.chosenLayout());
     emit grid.customised();
 }
 

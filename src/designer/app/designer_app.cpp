@@ -14,6 +14,7 @@ namespace tervona::designer {
 namespace {
 
 constexpr int kInspectorWidth = 260;
+constexpr int kMaxStripHeight = 112;
 
 } // namespace
 
@@ -44,8 +45,11 @@ DesignerApp::~DesignerApp() = default;
 
 void DesignerApp::placeWindows(const QRect& screen)
 {
+    // The strip is at most 112 pixels high with its frame.
+    const int frameExtra = main_->frameGeometry().height() - main_->height();
+    main_->setMaximumHeight(kMaxStripHeight - frameExtra);
     main_->move(screen.left() + 5, screen.top() + 1);
-    main_->resize(screen.width() - 10, 112);
+    main_->resize(screen.width() - 10, kMaxStripHeight - frameExtra);
     const int top = screen.top() + main_->frameGeometry().height() - 4;
     const int height = screen.bottom() + 1 - top - 30;
     inspector_->move(screen.left() + 2, top);
@@ -66,6 +70,9 @@ void DesignerApp::startUp(const QString& commandLinePath)
 {
     inspector_->show();
     surface_->show();
+    // Placed again now that the window frames are known.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        placeWindows(screen->availableGeometry());
     files_.startUp(commandLinePath);
     started_ = true;
 }

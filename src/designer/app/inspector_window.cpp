@@ -154,6 +154,8 @@ QWidget* InspectorWindow::makeEditor(int r)
         button->setFixedWidth(kRowHeight);
         layout->addWidget(text, 1);
         layout->addWidget(button);
+        box->setFocusProxy(text);
+        box->installEventFilter(this);
         connect(button, &QToolButton::clicked, this, [this, r, kind] {
             if (kind == RowEditor::Font)
                 rows_model_.chooseFont();

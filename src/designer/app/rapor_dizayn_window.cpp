@@ -12,7 +12,6 @@ namespace tervona::designer {
 
 namespace {
 
-constexpr int kMaxStripHeight = 112;
 const QSize kToolButtonSize(64, 52);
 
 } // namespace
@@ -22,7 +21,6 @@ RaporDizaynWindow::RaporDizaynWindow(DesignSession& session, DesignerFiles& file
 {
     setObjectName(QStringLiteral("TRaporDizaynF"));
     setWindowTitle(files_.caption());
-    setMaximumHeight(kMaxStripHeight);
     connect(&files_, &DesignerFiles::captionChanged, this, &QWidget::setWindowTitle);
 
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("Dosya"));

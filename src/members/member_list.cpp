@@ -59,8 +59,10 @@ FilterScope MemberList::currentScope()
 
 FilterValues MemberList::clearedFilter(const QString& listTitle) const
 {
+    // The login leaves the user's branch row in Sube_Q.
     DataSet& branch = genel_.Sube_Q;
-    QString name, code;
+    QString name = session().UserBranchName;
+    QString code = session().UserBranchCode;
     if (branch.isActive() && !branch.isEmpty()) {
         name = branch.value(QStringLiteral("SUBEADI")).toString();
         code = branch.value(QStringLiteral("SUBEKODU")).toString();

@@ -7,6 +7,7 @@
 #include "data/d_genel.h"
 #include "data/session_state.h"
 #include "shell/form_registry.h"
+#include "members/ui/member_list_window.h"
 #include "members/ui/member_windows.h"
 #include "printing/prn_uye_list.h"
 #include "reference/ui/reference_windows.h"
@@ -97,6 +98,12 @@ void ProgramWiring::wireMemberWindows()
     InstallMemberWindowHooks(genel_);
     setMemberCardDresser([](QWidget* card) { FormAyar(card, nullptr, img::MemberCard); });
     window_.setActionHandler(MenuAction::MemberCard, [this](const MenuItem&) { ShowNewMemberCard(&window_); });
+    setMemberListDresser([](QWidget* list) { FormAyar(list, nullptr, img::MemberSearch); });
+    window_.setActionHandler(MenuAction::MemberSearch,
+                             [this](const MenuItem&) { ShowMemberList(kMemberListTitle, &window_); });
+    window_.setActionHandler(MenuAction::ResignedMembers,
+                             [this](const MenuItem&) { ShowMemberList(kResignedListTitle, &window_); });
+    window_.steps().showBirthdayList = [this] { ShowBirthdayList(&window_); };
 }
 
 void ProgramWiring::wirePrinting()

@@ -1,0 +1,427 @@
+#include "members/ui/member_list_window.h"
+
+#include "common/folders.h"
+#include "common/ui/filter_form.h"
+#include "common/user_dialogs.h"
+#include "data/d_genel.h"
+#include "data/session_state.h"
+#include "members/member_list_columns.h"
+#include "members/ui/member_windows.h"
+#include "output/ui/list_grid.h"
+#include "printing/ozel_rapor.h"
+#include "reference/ui/window_parts.h"
+#include "shell/app_context.h"
+#include "shell/form_registry.h"
+#include "shell/mainwindow/islem_form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tervona {
+
+namespace {
+
+std::function<void(QWidget*)>& dresser()
+{
+    static std::function<void(QWidget*)> d;
+    return d;
+}
+
+std::function<void(QWidget*, const QString&, bool)>& smsOpener()
+{
+    static std::function<void(QWidget*, const QString&, bool)> o;
+    return o;
+}
+
+bool isNumberField(const QString& field)
+{
+    static const QStringList numbers{QStringLiteral("UYENO"), QStringLiteral("KARARSAYISI"),
+                                     QStringLiteral("ISTIFANO"), QStringLiteral("ISTIFAFORMNO"),
+                                     QStringLiteral("OGRDURUMKODU")};
+    return numbers.contains(field);
+}
+
+int designWidth(const ListColumnDef& column, const QFontMetrics& metrics)
+{
+    static const QStringList wide{QStringLiteral("ADI"), QStringLiteral("SOYADI"), QStringLiteral("SUBEADI"),
+                                  QStringLiteral("KURUMADI"), QStringLiteral("ISYERIADI"),
+                                  QStringLiteral("ISYERITIPI"), QStringLiteral("UNVANI"),
+                                  QStringLiteral("ISADRES"), QStringLiteral("EVADRESI"), QStringLiteral("NOTLAR"),
+                                  QStringLiteral("OZELNOT"), QStringLiteral("SENDIKAADI_C")};
+    const int caption = metrics.horizontalAdvance(column.caption) + 14;
+    return std::max(wide.contains(column.field) ? 140 : 64, caption);
+}
+
+GridLayout designLayout(const QFontMetrics& metrics)
+{
+    GridLayout layout;
+    for (const ListColumnDef& def : MemberListColumns()) {
+        GridColumn column;
+        column.fieldName = def.field;
+        column.caption = def.caption;
+        column.visible = !def.hidden;
+        column.readOnly = true;
+        column.width = designWidth(def, metrics);
+        if (isNumberField(def.field))
+            column.alignment = ColumnAlignment::Right;
+        layout.columns.push_back(column);
+    }
+    return layout;
+}
+
+QString settingText(DataSet& settings, const char* column, const QString& fallback)
+{
+    if (!settings.isActive() || settings.isEmpty() || !settings.hasField(QLatin1String(column)))
+        return fallback;
+    const QString text = settings.value(QLatin1String(column)).toString();
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
+QIcon toolIcon(const char* action)
+{
+    const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
+        {"KartiniAc", QStyle::SP_FileDialogInfoView},   {"SeciliCikti", QStyle::SP_FileDialogListView},
+        {"Yazdir", QStyle::SP_FileDialogDetailedView},  {"OzelRapor", QStyle::SP_FileDialogContentsView},
+        {"ExcelCiktisi", QStyle::SP_DialogSaveButton},  {"IstifaExcel", QStyle::SP_DialogSaveButton},
+        {"TopluSms", QStyle::SP_MessageBoxInformation}, {"Tablo", QStyle::SP_FileDialogContentsView},
+        {"Kapat", QStyle::SP_DialogCloseButton},
+    };
+    for (const auto& [name, pixmap] : icons)
+        if (qstrcmp(name, action) == 0)
+            return QApplication::style()->standardIcon(pixmap);
+    return {};
+}
+
+// The wait form and the hourglass while a filter runs, put away also when
+// the database refuses the statement.
+class BusyScope {
+public:
+    BusyScope()
+    {
+        ShowIslemF();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyScope()
+    {
+        QApplication::restoreOverrideCursor();
+        HideIslemF();
+    }
+};
+
+} // namespace
+
+MemberListWindow::MemberListWindow(D_Genel& genel, QString listTitle, bool birthdayMode, QWidget* parent)
+    : QDialog(parent),
+      genel_(genel),
+      listTitle_(std::move(listTitle)),
+      birthdayMode_(birthdayMode),
+      list_(genel),
+      listRegistration_(list_.query()),
+      reportTable_(report_tables::kUyeListesi, list_.query())
+{
+    setObjectName(QLatin1String(kMemberListFormName));
+    setWindowTitle(ProgramWindowCaption());
+    setSizeGripEnabled(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 0);
+    column->setSpacing(4);
+    column->addWidget(makeTitleStrip());
+    column->addWidget(makeToolBar());
+    column->addWidget(makeFilterArea());
+    column->addWidget(makeGrid(), 1);
+    column->addWidget(statusBar_);
+    bindKeys();
+    resize(1200, 760);
+}
+
+MemberListWindow::~MemberListWindow()
+{
+    // The grid watches the result query, which goes before the children.
+    delete grid_;
+}
+
+QWidget* MemberListWindow::makeTitleStrip()
+{
+    auto* strip = new QWidget(this);
+    auto* line = new QHBoxLayout(strip);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    titleLabel_ = MakeTitleStrip(listTitle_, strip);
+    auto* image = new QLabel(strip);
+    image->setObjectName(QStringLiteral("ImageTOP"));
+    image->setAutoFillBackground(true);
+    image->setStyleSheet(titleLabel_->styleSheet());
+    line->addWidget(image);
+    line->addWidget(titleLabel_, 1);
+    return strip;
+}
+
+QToolBar* MemberListWindow::makeToolBar()
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("AracCubugu"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto action = [&](const char* name, const QString& text, const QString& hint, std::function<void()> run) {
+        QAction* a = bar->addAction(toolIcon(name), text);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(hint.isEmpty() ? text : hint);
+        if (run)
+            connect(a, &QAction::triggered, this, std::move(run));
+        return a;
+    };
+    action("KartiniAc", QStringLiteral("Kartını Aç"), QStringLiteral("Üye kartını aç(F8)"), [this] { openMemberCard(); });
+    action("SeciliCikti", QStringLiteral("Seçili Çıktı"), {}, [this] { selectedOutput(); });
+    action("Yazdir", QStringLiteral("Yazdır"), QStringLiteral("Yazdır (F4)"), [this] { printList(); });
+    QAction* special = action("OzelRapor", QStringLiteral("Özel Rapor"), {}, {});
+    special->setEnabled(false);
+    excelAction_ = action("ExcelCiktisi", QStringLiteral("Excel Çıktısı"), {}, [this] {
+        exportSet(QStringLiteral("Excel"), QStringLiteral("TEMP/Excell"));
+    });
+    resignedExcelAction_ = action("IstifaExcel", QStringLiteral("İstifa Excel"), {}, [this] {
+        exportSet(QStringLiteral("Istifa"), QStringLiteral("TEMP/Istifa"));
+    });
+    smsAction_ = action("TopluSms", QStringLiteral("Toplu SMS"), {}, [this] { sendBulkSms(); });
+    smsAction_->setEnabled(bool(smsOpener()));
+    action("Tablo", QStringLiteral("Tablo"), QStringLiteral("Tablo İşlemleri (Tablo üstünde sağ Click)"), [this] {
+        ShowGridMenu(*grid_, grid_->mapToGlobal(grid_->rect().center()));
+    });
+    action("Kapat", QStringLiteral("Kapat"), QStringLiteral("Kapat (Esc)"), [this] { reject(); });
+    return bar;
+}
+
+QWidget* MemberListWindow::makeFilterArea()
+{
+    auto* area = new QWidget(this);
+    auto* line = new QHBoxLayout(area);
+    line->setContentsMargins(0, 0, 0, 0);
+    form_ = new FilterForm(this);
+    connect(form_, &FilterForm::submitted, this, [this] { runFilter(); });
+    pages_ = new QTabWidget(area);
+    pages_->setObjectName(QStringLiteral("FiltreSayfalari"));
+    makePages();
+    line->addWidget(pages_, 1);
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+
+    auto* buttons = new QVBoxLayout;
+    auto button = [&](const char* name, const QString& text, const QString& hint, std::function<void()> run) {
+        auto* b = new QPushButton(text, area);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setAutoDefault(false);
+        b->setMinimumWidth(110);
+        connect(b, &QPushButton::clicked, this, std::move(run));
+        buttons->addWidget(b);
+    };
+    button("Temizle", QStringLiteral("&Temizle"), QStringLiteral("Filtreyi temizle (Alt+T)"), [this] { clearFilter(); });
+    button("Hepsi", QStringLiteral("Hepsi"), QStringLiteral("Bütün üyeleri listele (F3)"), [this] { listAll(); });
+    button("Filtrele", QStringLiteral("Filtrele"), QStringLiteral("Filtrele (F2)"), [this] { runFilter(); });
+    buttons->addStretch(1);
+    line->addLayout(buttons);
+    return area;
+}
+
+QWidget* MemberListWindow::makeGrid()
+{
+    grid_ = new ListGrid(list_.query(), designLayout(fontMetrics()), this);
+    grid_->setObjectName(QStringLiteral("DBGridUye"));
+    grid_->setFormName(QLatin1String(kMemberListFormName));
+    connect(grid_, &ListGrid::chosen, this, [this] { openMemberCard(); });
+    connect(grid_, &ListGrid::customised, this, [this] { RaporGridKaydet(*grid_); });
+
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setSizeGripEnabled(false);
+    firstPanel_ = new QLabel(QStringLiteral(" Listelenen Kayıt Sayısı"), statusBar_);
+    firstPanel_->setMinimumWidth(230);
+    countPanel_ = new QLabel(statusBar_);
+    countPanel_->setObjectName(QStringLiteral("KayitSayisi"));
+    statusBar_->addWidget(firstPanel_);
+    statusBar_->addWidget(countPanel_, 1);
+    grid_->setStatusBar(statusBar_, firstPanel_, countPanel_);
+    return grid_;
+}
+
+void MemberListWindow::bindKeys()
+{
+    auto key = [this](QKeySequence keys, std::function<void()> run) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, std::move(run));
+    };
+    key(QKeySequence(Qt::Key_F2), [this] { runFilter(); });
+    key(QKeySequence(Qt::Key_F3), [this] { listAll(); });
+    key(QKeySequence(Qt::Key_F4), [this] { printList(); });
+    key(QKeySequence(Qt::Key_F8), [this] { openMemberCard(); });
+}
+
+void MemberListWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    RaporGridSakla(*grid_);
+    pages_->setCurrentIndex(0);
+    clearFilter();
+    const bool headOffice = session().HeadOfficeUser;
+    QWidget* focus = form_->widget(headOffice ? QStringLiteral("SUBEADI") : QStringLiteral("ADI"));
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    excelAction_->setVisible(listTitle_ == kMemberListTitle);
+    resignedExcelAction_->setVisible(listTitle_ == kResignedListTitle);
+    applySettingsCaptions();
+    if (birthdayMode_) {
+        clearFilter();
+        form_->setValue(member_filter::kBirthdayToday, true);
+        titleLabel_->setText(kBirthdayListTitle);
+        runFilter();
+    }
+}
+
+void MemberListWindow::applySettingsCaptions()
+{
+    DataSet& settings = genel_.Ayar_Q;
+    const struct {
+        const char* setting;
+        const char* column;
+        const char* box;
+    } captions[] = {
+        {"MERNIS_NO", "TCKIMLIKNO", nullptr},
+        {"FORM_NO", "FORMNO", nullptr},
+        {"KONF_GYK", "KONFGYK_STR", "KONFGYK"},
+        {"SENDIKA_GYK", "SENGYK_STR", "SENGYK"},
+        {"SUBE_GYK", "SUBEGYK_STR", "SUBEGYK"},
+    };
+    GridLayout layout = grid_->gridLayout();
+    for (const auto& c : captions) {
+        const int at = layout.indexOf(QLatin1String(c.column));
+        if (at >= 0)
+            layout.columns[size_t(at)].caption = settingText(settings, c.setting, layout.columns[size_t(at)].caption);
+        if (c.box) {
+            if (auto* box = qobject_cast<QCheckBox*>(form_->widget(QLatin1String(c.box))))
+                box->setText(settingText(settings, c.setting, box->text()));
+        }
+    }
+    grid_->setGridLayout(layout);
+}
+
+void MemberListWindow::clearFilter()
+{
+    form_->clear();
+    const FilterValues preset = list_.clearedFilter(listTitle_);
+    for (auto it = preset.begin(); it != preset.end(); ++it)
+        form_->setValue(it.key(), it.value());
+    const bool headOffice = session().HeadOfficeUser;
+    for (const char* key : {"SUBEADI", "SUBEKODU"}) {
+        if (QWidget* w = form_->widget(QLatin1String(key)))
+            w->setEnabled(headOffice);
+        if (QWidget* b = findChild<QWidget*>(QLatin1String(key) + QStringLiteral("_ARA")))
+            b->setEnabled(headOffice);
+    }
+}
+
+void MemberListWindow::runFilter()
+{
+    int count = -1;
+    {
+        BusyScope busy;
+        count = list_.run(form_->values(), sortBox_->currentIndex(), reverseBox_->isChecked());
+    }
+    showCount(count);
+}
+
+void MemberListWindow::listAll()
+{
+    clearFilter();
+    runFilter();
+}
+
+void MemberListWindow::showCount(int count)
+{
+    countPanel_->setText(QString::number(count));
+}
+
+void MemberListWindow::openMemberCard()
+{
+    if (!list_.hasCurrentMember()) {
+        InfoBox(QStringLiteral(" Listelenmiş kayıt bulunamadı"));
+        return;
+    }
+    ShowMemberCard(list_.currentMemberKey(), &list_.query(), this);
+}
+
+void MemberListWindow::selectedOutput()
+{
+    DataSet& q = list_.query();
+    if (!q.isActive() || q.isEmpty()) {
+        InfoBox(QStringLiteral("Listelenmiş Kayıt Bulunamadı.."));
+        return;
+    }
+    SeciliCikti(*grid_);
+}
+
+void MemberListWindow::printList()
+{
+    OzelRaporF report(genel_);
+    if (reportPreview)
+        report.preview = reportPreview;
+    report.Yukle(DefaultLayoutsFolder() + QStringLiteral("UYELER.RAP"));
+}
+
+void MemberListWindow::exportSet(const QString& setName, const QString& baseName)
+{
+    const QStringList& fields = ExportSet(setName);
+    for (const GridColumn& column : grid_->gridLayout().columns)
+        grid_->SetGridColumnVisible(column.fieldName, fields.contains(column.fieldName));
+    const QString base = ProgramFolder() + QDir::toNativeSeparators(baseName);
+    GridMetinAktar(*grid_, base);
+    userDialogs().information(applicationTitle(), base + QStringLiteral(" dizinine aktarım yapılmıştır. Kontrol ediniz."));
+}
+
+void MemberListWindow::sendBulkSms()
+{
+    if (!smsOpener())
+        return;
+    const QString keys = list_.memberKeysForSms();
+    smsOpener()(this, keys, birthdayMode_);
+}
+
+void ShowMemberList(const QString& listTitle, QWidget* parent)
+{
+    auto* window = new MemberListWindow(*app().genel, listTitle, false, parent);
+    if (dresser())
+        dresser()(window);
+    ShowFormModal(window);
+}
+
+void ShowBirthdayList(QWidget* parent)
+{
+    auto* window = new MemberListWindow(*app().genel, QString(), true, parent);
+    if (dresser())
+        dresser()(window);
+    ShowFormModal(window);
+}
+
+void setMemberListDresser(std::function<void(QWidget*)> d)
+{
+    dresser() = std::move(d);
+}
+
+void setBulkSmsOpener(std::function<void(QWidget*, const QString&, bool)> opener)
+{
+    smsOpener() = std::move(opener);
+}
+
+} // namespace tervona

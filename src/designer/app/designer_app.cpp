@@ -47,9 +47,10 @@ void DesignerApp::placeWindows(const QRect& screen)
 {
     // The strip is at most 112 pixels high with its frame.
     const int frameExtra = main_->frameGeometry().height() - main_->height();
-    main_->setMaximumHeight(kMaxStripHeight - frameExtra);
+    const int stripHeight = std::min(kMaxStripHeight - frameExtra, main_->sizeHint().height());
+    main_->setMaximumHeight(stripHeight);
     main_->move(screen.left() + 5, screen.top() + 1);
-    main_->resize(screen.width() - 10, kMaxStripHeight - frameExtra);
+    main_->resize(screen.width() - 10, stripHeight);
     const int top = screen.top() + main_->frameGeometry().height() - 4;
     const int height = screen.bottom() + 1 - top - 30;
     inspector_->move(screen.left() + 2, top);

@@ -25,6 +25,9 @@ InspectorWindow::InspectorWindow(DesignSession& session, InspectorRows& rows, QW
 {
     setObjectName(QStringLiteral("TInspectorF"));
     setWindowTitle(QStringLiteral("Nesneler"));
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
@@ -259,8 +262,10 @@ bool InspectorWindow::eventFilter(QObject* watched, QEvent* event)
             step(key->key() == Qt::Key_Up ? -1 : 1);
             return true;
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && qobject_cast<QComboBox*>(editor_)) {
-            applyOpenRow(static_cast<QComboBox*>(editor_)->currentText());
+        auto* combo = qobject_cast<QComboBox*>(editor_);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && combo) {
+            if (combo->isEditable() || combo->currentIndex() >= 0)
+                applyOpenRow(combo->currentText());
             return true;
         }
     }

@@ -44,6 +44,10 @@ RaporDizaynWindow::RaporDizaynWindow(DesignSession& session, DesignerFiles& file
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     bar->setIconSize(QSize(24, 24));
+    QFont small = bar->font();
+    small.setPixelSize(11);
+    bar->setFont(small);
+    bar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; font-size: 10px; }"));
     const auto button = [&](const QString& name, const QString& text, QStyle::StandardPixmap icon,
                             std::function<void()> run) {
         QAction* a = addCommand(name, text, this, std::move(run));

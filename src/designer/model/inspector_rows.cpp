@@ -206,6 +206,9 @@ bool InspectorRows::apply(int r, const QString& value)
         setText(r, value);
         return applyNumber(r, *number);
     }
+    // The field list takes only its own entries; an empty list offers none.
+    if (editor == RowEditor::FieldList && !fieldChoices_.contains(value))
+        return false;
     setText(r, value);
     const std::vector<int> items = session_.selectedItems();
     switch (editor) {

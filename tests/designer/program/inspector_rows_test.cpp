@@ -245,6 +245,10 @@ TEST_F(Inspector, ChoosingAFieldNumbersTheCaptionsOfEverySelectedDataField)
     rows.apply(row::Table, QStringLiteral("Yazılan Tablo"));
     EXPECT_TRUE(rows.fieldChoices().isEmpty()) << "a typed unknown table offers no fields";
     EXPECT_EQ(session.item(a).table, QStringLiteral("Yazılan Tablo"));
+    for (const QString& notOffered : {QString(), QStringLiteral("ADI-Adı")})
+        EXPECT_FALSE(rows.apply(row::Field, notOffered)) << "only an offered entry applies";
+    EXPECT_EQ(session.item(a).field, QStringLiteral("ADI-Adı"));
+    EXPECT_TRUE(session.item(a).caption.startsWith(QStringLiteral("ADI-Adı_")));
 }
 
 TEST_F(Inspector, TheCaptionRowRenamesOnlyFixedTexts)

@@ -30,6 +30,7 @@ QString ExportAndOpen(ListGrid& grid, const QString& base, const QString& statem
     DataSet& data = grid.dataSet();
     if (!data.isActive())
         return {};
+    const int row = data.currentRow();
     QString file;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -43,6 +44,9 @@ QString ExportAndOpen(ListGrid& grid, const QString& base, const QString& statem
         }
         QGuiApplication::restoreOverrideCursor();
     }
+    // the export walked to the last row; the user stays where he was
+    if (row >= 0 && row < data.fetchedCount() && data.currentRow() != row)
+        data.setCurrentRow(row);
     if (!file.isEmpty())
         ShellOpen(file);
     return file;

@@ -76,6 +76,11 @@ GridMenu::GridMenu()
     layoutEntries_ << addCommand(QStringLiteral("Ozellestir"), QStringLiteral("Özelleştir"), &GridOzellestir)
                    << addCommand(QStringLiteral("TamEkran"), QStringLiteral("Tam Ekran"), &ShowGridFullScreen);
     setContentsMargins(kMarginWidth, 0, 0, 0);
+    // rows high enough for the name and version on the margin
+    setStyleSheet(QStringLiteral("QMenu::item { padding: 5px 28px 5px 14px; }"
+                                 "QMenu::item:selected { background: palette(highlight);"
+                                 " color: palette(highlighted-text); }"
+                                 "QMenu::separator { height: 1px; background: palette(mid); margin: 4px 6px; }"));
 }
 
 QAction* GridMenu::addCommand(const QString& objectName, const QString& caption, void (*command)(ListGrid&))

@@ -121,7 +121,12 @@ TEST_F(GridMenuTest, TextExportWritesTheFileOpensItAndTellsWhere)
     GridLayout layout = Design();
     layout.columns[2].visible = false;  // no address
     ListGrid grid(*data, layout);
+    grid.show();
+    Settle();
+    data->setCurrentRow(1);
     Trigger(GridMenuFor(grid), "ExceleAktar");
+    EXPECT_EQ(data->currentRow(), 1);  // where the user was, not on the last row
+    EXPECT_EQ(grid.currentIndex().row(), 1);
 
     const QString file = exportBase() + QStringLiteral("1.txt");
     ASSERT_TRUE(QFile::exists(file));

@@ -195,8 +195,8 @@ void SurfaceCanvas::paintItem(QPainter& p, int index, QRect rect)
     if (item.wordWrap)
         flags |= Qt::TextWordWrap;
     p.save();
-    p.setClipRect(rect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
-    p.drawText(rect.adjusted(2, 1, -2, -1), flags, item.caption);
+    p.setClipRect(rect.adjusted(1, 0, -1, 0), Qt::IntersectClip);
+    p.drawText(rect.adjusted(2, 0, -2, 0), flags, item.caption);
     p.restore();
 }
 

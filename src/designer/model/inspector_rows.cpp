@@ -196,6 +196,15 @@ void InspectorRows::refresh()
 
 bool InspectorRows::apply(int r, const QString& value)
 {
+    // Shown afresh once the edit is complete: the session reports a change
+    // as soon as a field is handed out for editing, before it is written.
+    const bool applied = applyValue(r, value);
+    refresh();
+    return applied;
+}
+
+bool InspectorRows::applyValue(int r, const QString& value)
+{
     const RowEditor editor = rowInfo(r).editor;
     if (editor == RowEditor::Number) {
         const std::optional<double> number = readNumber(value);
@@ -366,6 +375,7 @@ void InspectorRows::applyFont(const ItemFont& font)
         item.fontColour = font.colour;
         item.fontStyle = font.style;
     }
+    refresh();
 }
 
 void InspectorRows::chooseColour(int r)
@@ -410,6 +420,7 @@ void InspectorRows::applyColour(int r, quint32 colour)
         }
         break;
     }
+    refresh();
 }
 
 } // namespace tervona::designer

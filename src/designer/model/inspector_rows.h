@@ -66,6 +66,7 @@ signals:
     void refreshed();
 
 private:
+    bool applyValue(int row, const QString& text);
     void showRows(std::initializer_list<std::pair<int, int>> ranges);
     void setText(int row, const QString& text) { texts_[size_t(row - 1)] = text; }
     bool applyNumber(int row, double value);

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStatusBar>
 
 namespace tervona {
@@ -60,6 +61,19 @@ ListGrid::ListGrid(DataSet& dataSet, GridLayout design, QWidget* parent)
         if (d->applying || size <= 0 || section < 0 || section >= int(d->layout.columns.size()))
             return;
         d->layout.columns[size_t(section)].width = size;
+    });
+    // a title dragged elsewhere moves the column in the layout; the model
+    // keeps columns in layout order, so the header goes back to its own order
+    horizontalHeader()->setSectionsMovable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        if (d->applying)
+            return;
+        {
+            const QSignalBlocker blocker(horizontalHeader());
+            horizontalHeader()->moveSection(to, from);
+        }
+        d->layout.moveColumn(from, to);
+        applyLayout();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section >= 0 && section < int(d->layout.columns.size()))

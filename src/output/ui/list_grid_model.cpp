@@ -88,11 +88,11 @@ QVariant ListGridModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return int(AlignmentOf(column.alignment));
     case Qt::FontRole:
-        return styleOf(index.row(), column).font;
+        return styler_ ? styleOf(index.row(), column).font : ScreenFont(column.font);
     case Qt::BackgroundRole:
-        return styleOf(index.row(), column).background;
+        return styler_ ? styleOf(index.row(), column).background : ScreenColour(column.colour, palette_);
     case Qt::ForegroundRole:
-        return styleOf(index.row(), column).foreground;
+        return styler_ ? styleOf(index.row(), column).foreground : ScreenColour(column.font.colour, palette_);
     default:
         return DataSetModel::data(index, role);
     }

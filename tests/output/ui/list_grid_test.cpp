@@ -153,12 +153,52 @@ TEST_F(ListGridTest, FindsShowsAndHidesColumnsByField)
     EXPECT_EQ(grid.gridLayout().columns.size(), 5u);
 }
 
+TEST_F(ListGridTest, ReopeningTheListKeepsTheLayout)
+{
+    GridLayout layout = Design();
+    layout.columns[2].visible = false;
+    layout.fixedColumns = 1;
+    ListGrid grid(*data, layout);
+    grid.show();
+    Settle();
+    grid.horizontalHeader()->resizeSection(1, 150);
+
+    data->close();
+    data->open();
+    Settle();
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_TRUE(grid.isColumnHidden(2));
+    EXPECT_EQ(grid.columnWidth(0), 60);
+    EXPECT_EQ(grid.columnWidth(1), 150);
+    auto* fixed = grid.findChild<QTableView*>(QStringLiteral("fixedColumns"));
+    EXPECT_TRUE(fixed->isColumnHidden(1));
+    EXPECT_EQ(fixed->columnWidth(0), 60);
+}
+
 TEST_F(ListGridTest, ResizedColumnsKeepTheirWidthInTheLayout)
 {
     ListGrid grid(*data, Design());
     grid.show();
     grid.horizontalHeader()->resizeSection(1, 150);
     EXPECT_EQ(grid.gridLayout().columns[1].width, 150);
+}
+
+TEST_F(ListGridTest, ATitleDraggedElsewhereMovesTheColumnInTheLayout)
+{
+    ListGrid grid(*data, Design());
+    grid.show();
+    Settle();
+    grid.horizontalHeader()->moveSection(0, 2);  // Üye No after Adres
+    QStringList fields;
+    for (const GridColumn& column : grid.gridLayout().columns)
+        fields << column.fieldName;
+    EXPECT_EQ(fields, QStringList({QStringLiteral("ADI"), QStringLiteral("ADRES"), QStringLiteral("BLUYEKODU"),
+                                   QStringLiteral("AIDAT"), QStringLiteral("GIRIS")}));
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Üye No"));
+    EXPECT_EQ(grid.model()->index(0, 2).data().toString(), QStringLiteral("1"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(grid.horizontalHeader()->visualIndex(i), i);
+    EXPECT_EQ(grid.columnWidth(2), 60);
 }
 
 TEST_F(ListGridTest, FixedColumnsStayOnTheLeft)

@@ -222,9 +222,12 @@ void DesignSession::renameItem(int index, const QString& caption)
 
 // --- items
 
-QString DesignSession::nextCaption(const QString& prefix) const
+QString DesignSession::nextCaption(const QString& prefix, int renamedItem) const
 {
-    return numberedCaption(prefix, captions());
+    QStringList others = captions();
+    if (renamedItem >= 0)
+        others.removeAt(renamedItem);
+    return numberedCaption(prefix, others);
 }
 
 int DesignSession::appendItem(const ld::LayoutItem& item)

@@ -99,8 +99,9 @@ public:
     void paste();
     void nudgeSelected(int dx, int dy);
     void growSelected(int dw, int dh);
-    // Caption for a data field given a field entry, or a plain new one.
-    QString nextCaption(const QString& prefix) const;
+    // The prefix numbered with the smallest number no caption uses; the
+    // item being renamed, if any, does not count against itself.
+    QString nextCaption(const QString& prefix, int renamedItem = -1) const;
 
 signals:
     // Anything drawn changed.

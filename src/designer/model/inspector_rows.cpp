@@ -341,7 +341,7 @@ void InspectorRows::applyField(const QString& entry)
     if (session_.selectionKind() == SelectionKind::Items)
         for (int index : session_.selectedItems()) {
             session_.editItem(index).field = entry;
-            session_.renameItem(index, session_.nextCaption(entry));
+            session_.renameItem(index, session_.nextCaption(entry, index));
         }
     session_.setModified(true);
 }

@@ -240,6 +240,13 @@ TEST_F(Inspector, ChoosingAFieldNumbersTheCaptionsOfEverySelectedDataField)
     EXPECT_EQ(QSet<QString>({session.item(a).caption, session.item(b).caption}),
               QSet<QString>({QStringLiteral("ADI-Adı_1"), QStringLiteral("ADI-Adı_2")}));
 
+    session.pressItem(a, false);
+    rows.apply(row::Field, QStringLiteral("ADI-Adı"));
+    rows.apply(row::Field, QStringLiteral("ADI-Adı"));
+    EXPECT_NE(session.item(a).caption, session.item(b).caption) << "choosing the same entry again keeps the numbers apart";
+    EXPECT_TRUE(session.item(a).caption == QStringLiteral("ADI-Adı_1") || session.item(b).caption == QStringLiteral("ADI-Adı_1"))
+        << "and takes no higher number than needed";
+
     rows.apply(row::Table, QStringLiteral("Personel Bilgileri"));
     EXPECT_EQ(rows.fieldChoices().size(), 22);
     rows.apply(row::Table, QStringLiteral("Yazılan Tablo"));

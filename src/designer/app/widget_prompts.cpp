@@ -22,6 +22,24 @@ QString shown(QString text)
     return text;
 }
 
+// A file dialog speaking Turkish.
+QString runFileDialog(QWidget* owner, const QString& folder, const QString& filter, bool saving,
+                      const QString& defaultSuffix = QString())
+{
+    QFileDialog dialog(owner, saving ? QStringLiteral("Kaydet") : QStringLiteral("Aç"), folder, filter);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Klasör:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
+    dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Kaydet") : QStringLiteral("Aç"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Vazgeç"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
 } // namespace
 
 void WidgetPrompts::information(const QString& caption, const QString& text)
@@ -50,17 +68,12 @@ DesignerPrompts::Answer WidgetPrompts::askYesNoCancel(const QString& caption, co
 
 QString WidgetPrompts::openFileName(const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(owner_, QString(), folder, filter);
+    return runFileDialog(owner_, folder, filter, false);
 }
 
 QString WidgetPrompts::saveFileName(const QString& folder, const QString& filter, const QString& defaultSuffix)
 {
-    QFileDialog dialog(owner_, QString(), folder, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
+    return runFileDialog(owner_, folder, filter, true, defaultSuffix);
 }
 
 QString WidgetPrompts::pictureFileName(const QString& folder)
@@ -68,8 +81,7 @@ QString WidgetPrompts::pictureFileName(const QString& folder)
     QStringList patterns;
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QFileDialog::getOpenFileName(owner_, QString(), folder,
-                                        QStringLiteral("Resimler (%1)").arg(patterns.join(QLatin1Char(' '))));
+    return runFileDialog(owner_, folder, QStringLiteral("Resimler (%1)").arg(patterns.join(QLatin1Char(' '))), false);
 }
 
 std::optional<ItemFont> WidgetPrompts::chooseFont(const ItemFont& initial)

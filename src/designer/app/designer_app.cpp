@@ -50,7 +50,7 @@ void DesignerApp::placeWindows(const QRect& screen)
     const int stripHeight = std::min(kMaxStripHeight - frameExtra, main_->sizeHint().height());
     main_->setMaximumHeight(stripHeight);
     main_->move(screen.left() + 5, screen.top() + 1);
-    main_->resize(screen.width() - 10, stripHeight);
+    main_->resize(screen.width() - 10 - (main_->frameGeometry().width() - main_->width()), stripHeight);
     const int top = screen.top() + main_->frameGeometry().height() - 4;
     const int height = screen.bottom() + 1 - top - 30;
     inspector_->move(screen.left() + 2, top);

@@ -3,6 +3,7 @@
 #include "designer/model/designer_units.h"
 #include "designer/model/stored_colour.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -215,7 +216,13 @@ void SurfaceCanvas::mousePressEvent(QMouseEvent* event)
 
 void SurfaceCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint pagePos = event->position().toPoint() - kPageOrigin;
+    QPoint pagePos = event->position().toPoint() - kPageOrigin;
+    if (const std::optional<QRect> confine = gestures_.pointerConfinement(); confine && !confine->contains(pagePos)) {
+        // A margin line being dragged keeps the pointer on the page.
+        pagePos = QPoint(std::clamp(pagePos.x(), confine->left(), confine->right()),
+                         std::clamp(pagePos.y(), confine->top(), confine->bottom()));
+        QCursor::setPos(mapToGlobal(toCanvas(pagePos)));
+    }
     if (event->buttons() & Qt::LeftButton)
         gestures_.move(pagePos);
     else

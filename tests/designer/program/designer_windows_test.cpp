@@ -4,6 +4,7 @@
 #include "scripted_prompts.h"
 
 #include "designer/app/designer_app.h"
+#include "designer/app/font_choice_dialog.h"
 #include "designer/app/inspector_window.h"
 #include "designer/app/merge_dialog.h"
 #include "designer/app/rapor_dizayn_window.h"
@@ -13,6 +14,9 @@
 #include "designer/layoutdoc/rap_file.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -329,4 +333,37 @@ TEST_F(Windows, ClosingAsksAndStaysOpenOnCancel)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(app->surface()->isVisible());
     EXPECT_EQ(prompts.shown.count(), 2);
+}
+
+TEST_F(Windows, PlacedAlongTheTopTheLeftAndTheRest)
+{
+    app->placeWindows(QRect(0, 0, 1280, 1024));
+    const QRect strip = app->mainWindow()->frameGeometry();
+    EXPECT_EQ(strip.topLeft(), QPoint(5, 1));
+    EXPECT_EQ(strip.width(), 1270);
+    EXPECT_LE(strip.height(), 112);
+    const QRect inspector = app->inspector()->frameGeometry();
+    EXPECT_EQ(inspector.topLeft(), QPoint(2, strip.height() - 4));
+    EXPECT_EQ(inspector.bottom() + 1, 1024 - 30);
+    const QRect surface = app->surface()->frameGeometry();
+    EXPECT_EQ(surface.left(), inspector.right() + 1);
+    EXPECT_EQ(surface.top(), inspector.top());
+    EXPECT_EQ(surface.right() + 1, 1280);
+}
+
+TEST(FontChoice, GivesBackTheFontItWasOpenedWithAndTheChanges)
+{
+    const ItemFont initial{QStringLiteral("Arial"), 11, 0x00FF0000, ld::kItalic | ld::kStrikeOut};
+    FontChoiceDialog dialog(initial);
+    ItemFont shown = dialog.font();
+    EXPECT_EQ(shown.size, 11);
+    EXPECT_EQ(shown.colour, 0x00FF0000u);
+    EXPECT_EQ(shown.style, ld::kItalic | ld::kStrikeOut);
+    dialog.findChild<QSpinBox*>(QStringLiteral("fontSize"))->setValue(16);
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+        box->setChecked(box->text() == QStringLiteral("Kalın"));
+    shown = dialog.font();
+    EXPECT_EQ(shown.size, 16);
+    EXPECT_EQ(shown.style, ld::kBold);
+    EXPECT_EQ(shown.colour, 0x00FF0000u) << "the colour stays until chosen";
 }

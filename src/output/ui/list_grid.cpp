@@ -8,6 +8,7 @@
 #include "output/window_layouts.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -244,15 +245,39 @@ void ListGrid::updateGeometries()
 
 // Layout files
 
+namespace {
+
+constexpr qint64 kOlderRecordSize = 492;
+
+// The ".ini" name of a layout is also the name other windows keep their
+// settings under (the search dialogs' A_SubeAraF.ini): it goes to the
+// layout files, which retire such a file, only when it holds older-form
+// records (whole 492-byte records starting with a font name's length byte).
+// A settings file is left alone and the ".agr" file used directly.
+QString LayoutFileFor(const QString& fileName)
+{
+    if (!fileName.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive))
+        return fileName;
+    QFile file(fileName);
+    if (!file.exists())
+        return fileName;
+    char first = 0;
+    const bool older = file.size() > 0 && file.size() % kOlderRecordSize == 0 && file.open(QIODevice::ReadOnly) &&
+                       file.getChar(&first) && quint8(first) <= 50;
+    return older ? fileName : LayoutFileName(fileName);
+}
+
+} // namespace
+
 void GridYerlesimKaydet(ListGrid& grid, const QString& fileName)
 {
-    SaveGridLayout(grid.gridLayout(), fileName);
+    SaveGridLayout(grid.gridLayout(), LayoutFileFor(fileName));
 }
 
 void GridYerlesimYukle(ListGrid& grid, const QString& fileName)
 {
     GridLayout layout = grid.gridLayout();
-    LoadGridLayout(layout, fileName);
+    LoadGridLayout(layout, LayoutFileFor(fileName));
     grid.setGridLayout(layout);
 }
 
@@ -260,15 +285,14 @@ void RaporGridSakla(ListGrid& grid)
 {
     if (grid.formName().isEmpty())
         return;
-    GridLayout layout = grid.gridLayout();
-    StoreDesignAndApplySaved(layout, grid.formName());
-    grid.setGridLayout(layout);
+    GridYerlesimKaydet(grid, DesignLayoutName(grid.formName()));
+    GridYerlesimYukle(grid, SavedLayoutName(grid.formName()));
 }
 
 void RaporGridKaydet(ListGrid& grid)
 {
     if (!grid.formName().isEmpty())
-        SaveCustomisedLayout(grid.gridLayout(), grid.formName());
+        GridYerlesimKaydet(grid, SavedLayoutName(grid.formName()));
 }
 
 } // namespace tervona

@@ -1,7 +1,7 @@
 #include "reference/ui/lookup_search_dialog.h"
 
-#include "common/ui/dataset_grid.h"
 #include "data/d_genel.h"
+#include "output/ui/list_grid.h"
 #include "reference/ui/lookup_card.h"
 #include "reference/ui/lookup_card_kinds.h"
 #include "reference/ui/reference_windows.h"
@@ -50,10 +50,19 @@ LookupSearchDialog::LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget*
     column->addWidget(makeSearchLine());
     auto* middle = new QHBoxLayout;
     middle->addWidget(makeSlotButtons(), 0, Qt::AlignTop);
-    grid_ = new DataSetGrid(query_, SearchGridColumns(params_), this);
+    // the list grid, for its context menu (exports, layouts, full screen)
+    GridLayout columns;
+    for (const DataSetModel::Column& c : SearchGridColumns(params_)) {
+        GridColumn column;
+        column.fieldName = c.field;
+        column.caption = c.caption;
+        columns.columns.push_back(column);
+    }
+    grid_ = new ListGrid(query_, columns, this);
     grid_->setObjectName(QStringLiteral("AramaGrid"));
+    grid_->setFormName(params_.formName);
     FitColumns(grid_);
-    connect(grid_, &DataSetGrid::chosen, this, &LookupSearchDialog::choose);
+    connect(grid_, &ListGrid::chosen, this, &LookupSearchDialog::choose);
     middle->addWidget(grid_, 1);
     column->addLayout(middle, 1);
     column->addWidget(makeButtonRow());
@@ -68,6 +77,7 @@ LookupSearchDialog::LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget*
     count_->setObjectName(QStringLiteral("KayitSayisi"));
     status->addWidget(caption);
     status->addWidget(count_, 1);
+    grid_->setStatusBar(status, caption, count_);
     column->addWidget(status);
     column->setContentsMargins(6, 6, 6, 0);
 

@@ -13,7 +13,7 @@ namespace tervona {
 
 class D_Genel;
 class DataSet;
-class DataSetGrid;
+class ListGrid;
 
 // The search dialog of a branch or lookup table (A_SubeAraF, A_KurumAra_F,
 // A_IsyeriAramaF, A_IsyeriTipiAraF, A_UnvanAraF, A_OgrenimAraF): a search
@@ -59,7 +59,7 @@ private:
     QLabel* heading_ = nullptr;
     QLineEdit* searchText_ = nullptr;
     QButtonGroup* slots_ = nullptr;
-    DataSetGrid* grid_ = nullptr;
+    ListGrid* grid_ = nullptr;
     QLabel* count_ = nullptr;
     bool storeSettings_ = true;
     bool shown_ = false;

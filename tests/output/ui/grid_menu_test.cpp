@@ -116,6 +116,47 @@ TEST_F(GridMenuTest, SavedAndOriginalLayoutsComeBackThroughTheMenu)
     EXPECT_FALSE(grid.isColumnHidden(1));
 }
 
+TEST_F(GridMenuTest, ASettingsFileOfTheSameNameOutlivesTheLayoutCommands)
+{
+    // the search dialogs keep their settings in <form>.ini, the name of an
+    // older-form layout; only a file of whole older-form records is retired
+    struct Case {
+        const char* what;
+        QByteArray content;
+        bool kept;
+    };
+    QByteArray older(492 * 2, '\0');  // two records, the grid has five columns
+    older[0] = 13;
+    const Case cases[] = {
+        {"settings", QByteArray("[Ayar]\r\nRadioButton2=1\r\nLeft=10\r\n"), true},
+        {"older layout", older, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString ini = folder.iniPath() + QStringLiteral("/A_SubeAraF.ini");
+        QFile::remove(folder.iniPath() + QStringLiteral("/A_SubeAraF.agr"));
+        {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        ListGrid grid(*data, Design());
+        grid.setFormName(QStringLiteral("A_SubeAraF"));
+        QMenu* menu = GridMenuFor(grid);
+        Trigger(menu, "KayitliYerlesimiYukle");
+        Trigger(menu, "TabloYerlesiminiKaydet");
+        EXPECT_EQ(QFile::exists(ini), c.kept);
+        if (c.kept) {
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), c.content);
+        }
+        EXPECT_TRUE(QFile::exists(folder.iniPath() + QStringLiteral("/A_SubeAraF.agr")));
+        EXPECT_EQ(grid.gridLayout().columns.size(), 5u);
+        EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Adı"));
+    }
+}
+
 TEST_F(GridMenuTest, TextExportWritesTheFileOpensItAndTellsWhere)
 {
     GridLayout layout = Design();

@@ -5,14 +5,20 @@
 #include "common/ini_file.h"
 #include "common/ui/dataset_grid.h"
 #include "common/ui/record_navigator.h"
+#include "common/cp1254.h"
+#include "common/shell_open.h"
+#include "output/ui/list_grid.h"
 #include "reference/ui/lookup_card.h"
 #include "reference/ui/lookup_search_dialog.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 #include <memory>
 
@@ -52,7 +58,7 @@ protected:
     QString count() { return part<QLabel>("KayitSayisi")->text(); }
     QStringList column(int c)
     {
-        auto* grid = part<DataSetGrid>("AramaGrid");
+        auto* grid = part<QTableView>("AramaGrid");
         QStringList out;
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             out << grid->model()->index(row, c).data().toString();
@@ -109,8 +115,8 @@ TEST_F(LookupSearchDialogTest, TamamHandsBackTheCurrentRowOnlyWhenThereIsOne)
         bool chosen;
         const char* code;  // SUBEKODU of the query's row afterwards
     } cases[] = {
-        {"", [](LookupSearchDialog& d) { QTest::keyClick(d.findChild<DataSetGrid*>("AramaGrid"), Qt::Key_Down);
-                                         QTest::keyClick(d.findChild<DataSetGrid*>("AramaGrid"), Qt::Key_Return); },
+        {"", [](LookupSearchDialog& d) { QTest::keyClick(d.findChild<QTableView*>("AramaGrid"), Qt::Key_Down);
+                                         QTest::keyClick(d.findChild<QTableView*>("AramaGrid"), Qt::Key_Return); },
          true, "ANT"},
         // Enter chooses and never filters: the text typed after the search is not searched
         {"IST", [](LookupSearchDialog& d) { auto* text = d.findChild<QLineEdit*>("AramaBilgisi");
@@ -216,4 +222,23 @@ TEST_F(LookupSearchDialogTest, RunLookupSearchShowsTheDialogModallyUnderItsHeadi
 
     onNextModal([](QWidget* modal) { modal->findChild<QPushButton*>("VazgecBtn")->click(); });
     EXPECT_FALSE(RunLookupSearch(LookupKind::Branch, nullptr));
+}
+
+TEST_F(LookupSearchDialogTest, TheGridsContextMenuExportsTheRowsFound)
+{
+    open();
+    auto* grid = dialog->findChild<ListGrid*>("AramaGrid");
+    ASSERT_NE(grid, nullptr);
+    QString opened;
+    ScopedShellOpenHandler opener([&](const QString& file, const QString&) {
+        opened = file;
+        return true;
+    });
+    GridMenuFor(*grid)->findChild<QAction*>("HtmlyeAktar")->trigger();
+    QFile page(opened);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << opened.toStdString();
+    const QString html = fromCp1254(page.readAll());
+    EXPECT_TRUE(html.contains("<TD>ANKARA</TD>"));
+    EXPECT_FALSE(html.contains("GİZLİ"));
+    EXPECT_EQ(s.dialogs.texts().size(), 1);
 }

@@ -30,10 +30,6 @@ namespace {
 
 const QString kSelect = QStringLiteral("SELECT * FROM UYE ORDER BY UYENO");
 
-QStringList params()
-{
-    return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=bench"), QStringLiteral("lc_ctype=WIN1254")};
-}
 
 double median(std::vector<double> v)
 {
@@ -140,23 +136,11 @@ int main(int argc, char** argv)
             repeat = args[i + 1].toInt();
     }
 
-    if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).path());
-        CreateMainDatabase(path, QStringLiteral("bench"));
-        fb::Connection seed;
-        seed.setDatabaseName(path);
-        seed.setParams(params());
-        seed.open();
-        QElapsedTimer t;
-        t.start();
-        SeedMembers(seed, members);
-        std::printf("seeded %lld members in %.1f s\n", members, double(t.elapsed()) / 1000.0);
-        seed.close();
-    }
+    EnsureSeededDatabase(path, members);
 
     fb::Connection c;
     c.setDatabaseName(path);
-    c.setParams(params());
+    c.setParams(BenchConnectionParams());
     c.open();
     const long connectedKb = residentKb();
 
@@ -200,7 +184,7 @@ int main(int argc, char** argv)
         D_Dosya dosya;
         D_Genel genel(dosya);
         genel.Tervona_DB.setDatabaseName(path);
-        genel.Tervona_DB.setParams(params());
+        genel.Tervona_DB.setParams(BenchConnectionParams());
         genel.Tervona_DB.open();
         constexpr int kCalls = 20000;
         QElapsedTimer t;

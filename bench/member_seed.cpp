@@ -1,8 +1,14 @@
 #include "member_seed.h"
 
+#include "data/database_creation.h"
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <cstdio>
 
 namespace tervona {
 
@@ -37,6 +43,28 @@ long long SeedMembers(fb::Connection& connection, long long count)
     fb::Statement::run(connection, t, QStringLiteral("SET GENERATOR UYE_GEN TO %1").arg(done));
     t.commit();
     return done;
+}
+
+QStringList BenchConnectionParams()
+{
+    return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=bench"), QStringLiteral("lc_ctype=WIN1254")};
+}
+
+void EnsureSeededDatabase(const QString& path, long long count)
+{
+    if (QFileInfo::exists(path))
+        return;
+    QDir().mkpath(QFileInfo(path).path());
+    CreateMainDatabase(path, QStringLiteral("bench"));
+    fb::Connection seed;
+    seed.setDatabaseName(path);
+    seed.setParams(BenchConnectionParams());
+    seed.open();
+    QElapsedTimer t;
+    t.start();
+    SeedMembers(seed, count);
+    std::printf("seeded %lld members in %.1f s\n", count, double(t.elapsed()) / 1000.0);
+    seed.close();
 }
 
 } // namespace tervona

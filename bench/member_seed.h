@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tervona {
 namespace fb {
@@ -10,5 +11,13 @@ class Connection;
 // Fills UYE with count members made up on the server in large blocks, so
 // seeding a million takes a minute, not an hour. Returns the rows added.
 long long SeedMembers(fb::Connection& connection, long long count);
+
+// The connection parameters of the benchmark databases.
+QStringList BenchConnectionParams();
+
+// Creates the main database at path and seeds it with count members when
+// it does not exist yet (saying how long seeding took); an existing one is
+// kept as it is, so later runs measure the same rows.
+void EnsureSeededDatabase(const QString& path, long long count);
 
 } // namespace tervona

@@ -27,10 +27,6 @@ using namespace tervona;
 
 namespace {
 
-QStringList params()
-{
-    return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=bench"), QStringLiteral("lc_ctype=WIN1254")};
-}
 
 double seconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
@@ -62,24 +58,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (!QFileInfo::exists(path)) {
-        QDir().mkpath(QFileInfo(path).path());
-        CreateMainDatabase(path, QStringLiteral("bench"));
-        fb::Connection seed;
-        seed.setDatabaseName(path);
-        seed.setParams(params());
-        seed.open();
-        QElapsedTimer t;
-        t.start();
-        SeedMembers(seed, members);
-        std::printf("seeded %lld members in %.1f s\n", members, seconds(t));
-        seed.close();
-    }
+    EnsureSeededDatabase(path, members);
     QDir().mkpath(QFileInfo(pdf).path());
 
     fb::Connection c;
     c.setDatabaseName(path);
-    c.setParams(params());
+    c.setParams(BenchConnectionParams());
     c.open();
     const long idleKb = residentKb();
 

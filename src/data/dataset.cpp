@@ -85,8 +85,10 @@ void DataSet::addCalculatedField(const QString& name, QMetaType::Type type)
     d.name = name;
     d.type = type;
     calculatedDefs_.push_back(d);
-    if (isActive())
+    if (isActive()) {
         fields_.push_back(d);
+        indexFields();
+    }
 }
 
 int DataSet::subscribe(Listener listener)
@@ -164,6 +166,7 @@ void DataSet::open()
     }
     for (const FieldDef& d : calculatedDefs_)
         fields_.push_back(d);
+    indexFields();
     select_ = std::move(select);
     cursor_ = std::move(cursor);
     resetRows();

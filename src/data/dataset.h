@@ -3,6 +3,7 @@
 #include "data/dataset_field.h"
 #include "data/fb/fb_row.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -197,6 +198,8 @@ private:
     std::unique_ptr<fb::Cursor> cursor_;
     fb::RowLayout layout_;
     std::vector<FieldDef> fields_;
+    QHash<QString, int> fieldLookup_;  // upper-case name -> index
+    void indexFields();
     std::vector<FieldDef> calculatedDefs_;
 
     std::vector<QByteArray> rows_;

@@ -139,12 +139,22 @@ QDate Field::asDate() const { return value().toDate(); }
 
 // ---- DataSet ----------------------------------------------------------------
 
+void DataSet::indexFields()
+{
+    fieldLookup_.clear();
+    // The first of two fields with the same name wins, as a scan would.
+    for (int i = int(fields_.size()) - 1; i >= 0; --i)
+        fieldLookup_.insert(fields_[size_t(i)].name.toUpper(), i);
+}
+
 int DataSet::fieldIndex(const QString& name) const
 {
-    for (size_t i = 0; i < fields_.size(); ++i)
-        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
-    return -1;
+    // Rules name their fields in capitals; other spellings take the
+    // upper-cased way.
+    auto it = fieldLookup_.constFind(name);
+    if (it == fieldLookup_.cend())
+        it = fieldLookup_.constFind(name.toUpper());
+    return it == fieldLookup_.cend() ? -1 : *it;
 }
 
 Field DataSet::field(int index)

@@ -47,8 +47,8 @@ void MemberList::calcFields(DataSet& ds)
         const bool set = ds.value(QString::fromLatin1(flag[1])).toString() == QLatin1String("1");
         ds.setValue(QString::fromLatin1(flag[0]), set ? QStringLiteral("Evet") : QString());
     }
-    for (const auto& column : kUnionColumns)
-        ds.setValue(QString::fromLatin1(column[0]), settingsText(genel_.Ayar_Q, column[1]));
+    for (size_t i = 0; i < std::size(kUnionColumns); ++i)
+        ds.setValue(QString::fromLatin1(kUnionColumns[i][0]), unionValues_[i]);
     ds.setValue(QStringLiteral("KURUMHIZMETKOLU_C"), QStringLiteral("03"));
 }
 
@@ -72,10 +72,25 @@ FilterValues MemberList::clearedFilter(const QString& listTitle) const
 
 int MemberList::run(const FilterValues& values, int sortIndex, bool reverse)
 {
+    open(values, sortIndex, reverse);
+    return countRows();
+}
+
+void MemberList::open(const FilterValues& values, int sortIndex, bool reverse)
+{
     query_.close();
+    count_ = 0;
+    // The union's own values are the same on every row.
+    for (size_t i = 0; i < std::size(kUnionColumns); ++i)
+        unionValues_[i] = settingsText(genel_.Ayar_Q, kUnionColumns[i][1]);
     query_.setSelectSql(MemberFilterStatement(values, currentScope(), sortIndex, reverse));
     query_.open();
-    count_ = CountRows(query_, genel_.NewKodu_Tr, QStringLiteral("UYE"), QStringLiteral("BLUYEKODU"));
+}
+
+int MemberList::countRows()
+{
+    count_ = query_.isActive() ? CountRows(query_, genel_.NewKodu_Tr, QStringLiteral("UYE"), QStringLiteral("BLUYEKODU"))
+                               : -1;
     return count_;
 }
 

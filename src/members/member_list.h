@@ -4,6 +4,7 @@
 #include "members/member_list_filter.h"
 
 #include <QString>
+#include <array>
 
 namespace tervona {
 
@@ -31,6 +32,10 @@ public:
     // when counting failed). A database error leaves the query closed and
     // reaches the caller.
     int run(const FilterValues& values, int sortIndex, bool reverse);
+    // The two halves of run(): the window shows the first rows before the
+    // server has counted them all.
+    void open(const FilterValues& values, int sortIndex, bool reverse);
+    int countRows();
     int count() const { return count_; }
 
     // The key of the current row when there is a member on it.
@@ -47,6 +52,7 @@ private:
     D_Genel& genel_;
     DataSet query_;
     int count_ = 0;
+    std::array<QString, 3> unionValues_;
 };
 
 } // namespace tervona

@@ -31,24 +31,35 @@ QString CellText(DataSet& data, const GridColumn& column)
     return column.textOf(data.value(column.fieldName));
 }
 
-// A carriage return and the character after it become one blank, and so
-// does a line feed on its own, so that every row stays on one line.
-QString OneLine(const QString& text)
+// The data set's field of each column, -1 for a column without one.
+std::vector<int> FieldIndexes(const DataSet& data, const std::vector<const GridColumn*>& columns)
 {
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r')) {
-            line += QLatin1Char(' ');
+    std::vector<int> indexes;
+    for (const GridColumn* column : columns)
+        indexes.push_back(data.fieldIndex(column->fieldName));
+    return indexes;
+}
+
+// In place: a carriage return and the character after it become one
+// blank, and so does a line feed on its own, so that every row stays on one
+// line; then every double quote goes.
+void MakeOneLineWithoutQuotes(QString& text)
+{
+    QChar* chars = text.data();
+    const qsizetype n = text.size();
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = chars[i];
+        if (c == u'\r') {
+            chars[out++] = u' ';
             ++i;
-        } else if (c == QLatin1Char('\n')) {
-            line += QLatin1Char(' ');
-        } else {
-            line += c;
+        } else if (c == u'\n') {
+            chars[out++] = u' ';
+        } else if (c != u'"') {
+            chars[out++] = c;
         }
     }
-    return line;
+    text.truncate(out);
 }
 
 // Runs rowLine for every row from the first with the after-scroll handling
@@ -105,21 +116,27 @@ QString ExportGridText(DataSet& data, const GridLayout& grid, const QString& bas
     EnsureFolderOf(base);
     const auto columns = VisibleColumns(grid);
 
-    QStringList lines;
+    const std::vector<int> fields = FieldIndexes(data, columns);
+
     QStringList titles;
     for (const GridColumn* column : columns)
         titles.append(column->caption);
-    lines.append(titles.join(kTab));
+    QByteArray bytes = toCp1254(titles.join(kTab));
+    bytes += "\r\n";
+    QString line;
     ForEachRow(data, progress, [&] {
-        QStringList cells;
-        for (const GridColumn* column : columns)
-            cells.append(CellText(data, *column));
-        QString line = OneLine(cells.join(kTab));
-        line.remove(QLatin1Char('"'));
-        lines.append(line);
+        line.resize(0);
+        for (size_t c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                line += u'\t';
+            if (fields[c] >= 0)
+                line += columns[c]->textOf(data.field(fields[c]).value());
+        }
+        MakeOneLineWithoutQuotes(line);
+        bytes += toCp1254(line);
+        bytes += "\r\n";
     });
 
-    const QByteArray bytes = Cp1254Lines(lines);
     // An earlier export may still be open in the spreadsheet program, so
     // every export goes to a file of its own.
     for (int n = 1; n < 100000; ++n) {

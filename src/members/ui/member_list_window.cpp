@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -334,12 +335,17 @@ void MemberListWindow::clearFilter()
 
 void MemberListWindow::runFilter()
 {
-    int count = -1;
+    countPanel_->clear();
     {
         BusyScope busy;
-        count = list_.run(form_->values(), sortBox_->currentIndex(), reverseBox_->isChecked());
+        list_.open(form_->values(), sortBox_->currentIndex(), reverseBox_->isChecked());
     }
-    showCount(count);
+    // Counting a large list takes the server a while; the first rows are
+    // on the screen by then.
+    QTimer::singleShot(0, this, [this] {
+        if (list_.query().isActive())
+            showCount(list_.countRows());
+    });
 }
 
 void MemberListWindow::listAll()

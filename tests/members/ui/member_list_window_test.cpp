@@ -59,7 +59,11 @@ protected:
         return names;
     }
 
-    QString countShown() { return child<QLabel>(window.get(), "KayitSayisi")->text(); }
+    QString countShown()
+    {
+        QCoreApplication::processEvents();
+        return child<QLabel>(window.get(), "KayitSayisi")->text();
+    }
     QAction* action(const char* name) { return child<QAction>(window.get(), name); }
     void type(const QString& key, const QString& text)
     {

@@ -1,0 +1,172 @@
+// The member list over a million members, against isql-fb on the same
+// database:
+//   a) "Hepsi": from the button to the first screen of the grid painted,
+//      against isql-fb fetching the first 100 rows of the same statement
+//      (a whole isql-fb run: start, attach, fetch, end); peak memory
+//   b) "Excel Çıktısı" of 100,000 listed members to tab-separated text,
+//      against isql-fb writing the same columns to a file
+// Usage: bench_member_list [--members N] [--db PATH] [--repeat R]
+// The database is seeded once and kept at PATH for later runs.
+#include "common/folders.h"
+#include "common/scripted_dialogs.h"
+#include "common/shell_open.h"
+#include "common/ui/filter_form.h"
+#include "data/d_dosya.h"
+#include "data/d_genel.h"
+#include "member_seed.h"
+#include "members/member_list_columns.h"
+#include "members/ui/member_list_window.h"
+#include "output/ui/list_grid.h"
+#include "process_memory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace tervona;
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double milliseconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// One isql-fb run of the script on the database; its output goes to out.
+double isqlRun(const QString& database, const QString& script, const QString& out)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("bench.sql"));
+    QFile f(input);
+    f.open(QIODevice::WriteOnly);
+    f.write(script.toUtf8());
+    f.close();
+    QProcess isql;
+    isql.setStandardOutputFile(out);
+    QElapsedTimer t;
+    t.start();
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
+                                           QStringLiteral("bench"), QStringLiteral("-ch"), QStringLiteral("UTF8"),
+                                           QStringLiteral("-q"), QStringLiteral("-i"), input, database});
+    isql.waitForFinished(-1);
+    const double ms = milliseconds(t);
+    if (isql.exitCode() != 0)
+        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
+    return ms;
+}
+
+QString excelColumnsOnTable()
+{
+    QStringList columns;
+    for (const QString& field : ExcelExportSet())
+        if (!field.endsWith(QLatin1String("_C")))
+            columns << field;
+    return columns.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    long long members = 1000000;
+    int repeat = 5;
+    QString path = QDir::temp().filePath(QStringLiteral("tervona-bench/BENCH.FDB"));
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--members"))
+            members = args[i + 1].toLongLong();
+        else if (args[i] == QLatin1String("--db"))
+            path = args[i + 1];
+        else if (args[i] == QLatin1String("--repeat"))
+            repeat = std::max(1, args[i + 1].toInt());
+    }
+    EnsureSeededDatabase(path, members);
+
+    // isql-fb first: the embedded engine lets one process at a time have
+    // the file.
+    const QString select = QStringLiteral("SELECT * FROM UYE WHERE BLUYEKODU>0 ORDER BY UYENO");
+    const QString exportSelect = QStringLiteral("SELECT ") + excelColumnsOnTable()
+        + QStringLiteral(" FROM UYE WHERE BLUYEKODU>0 AND UYENO<= 100000 ORDER BY UYENO");
+    QTemporaryDir work;
+    std::vector<double> isqlFirst, isqlExport;
+    for (int i = 0; i < repeat; ++i) {
+        isqlFirst.push_back(isqlRun(path, QStringLiteral("SET ROWCOUNT 100;\n") + select + QStringLiteral(";\n"),
+                                    QStringLiteral("/dev/null")));
+        isqlExport.push_back(isqlRun(path, exportSelect + QStringLiteral(";\n"), work.filePath(QStringLiteral("isql.txt"))));
+    }
+
+    setProgramFolder(work.path());
+    ScriptedDialogs dialogs;
+    ScopedUserDialogs scopedDialogs(dialogs);
+    ScopedShellOpenHandler noOpener([](const QString&, const QString&) { return true; });
+    D_Dosya dosya;
+    D_Genel genel(dosya);
+    genel.Tervona_DB.setDatabaseName(path);
+    genel.Tervona_DB.setParams(BenchConnectionParams());
+    genel.Tervona_DB.open();
+    genel.RefreshSettingsQuery();
+    const long connectedKb = residentKb();
+
+    std::vector<double> firstScreen, exports;
+    int listed = 0;
+    long firstScreenPeakKb = 0;
+    for (int i = 0; i < repeat; ++i) {
+        MemberListWindow window(genel, kMemberListTitle, false);
+        window.show();
+        QApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        window.findChild<QPushButton*>(QStringLiteral("Hepsi"))->click();
+        // The first screen: the rows the grid has room for, read and painted.
+        QAbstractItemModel* model = window.grid()->model();
+        const int screenRows = window.grid()->viewport()->height() / window.grid()->verticalHeader()->defaultSectionSize();
+        while (model->rowCount() < screenRows && model->canFetchMore({}))
+            model->fetchMore({});
+        window.grid()->viewport()->repaint();
+        firstScreen.push_back(milliseconds(t));
+        listed = model->rowCount();
+        const long beforeCountKb = residentKb();
+        QApplication::processEvents();  // the count
+        if (i == 0)
+            std::printf("   resident: connected %ld KB, first screen %ld KB, counted %ld KB\n", connectedKb,
+                        beforeCountKb, residentKb());
+        if (i == 0)  // later rounds start with the previous export's rows read
+            firstScreenPeakKb = peakResidentKb();
+
+        window.filterForm()->setValue(QStringLiteral("UYENO_SON"), QStringLiteral("100000"));
+        window.runFilter();
+        QElapsedTimer e;
+        e.start();
+        window.exportSet(QStringLiteral("Excel"), QStringLiteral("TEMP/Excell"));
+        exports.push_back(milliseconds(e));
+    }
+    std::printf("a) \"Hepsi\" over %lld members to the first screen (%d rows in the grid): %.1f ms; "
+                "isql-fb first 100 rows: %.1f ms; ratio %.2f\n",
+                members, listed, median(firstScreen), median(isqlFirst), median(firstScreen) / median(isqlFirst));
+    std::printf("   peak resident memory after \"Hepsi\": %ld KB (%ld KB above the open connection); "
+                "after the exports: %ld KB\n",
+                firstScreenPeakKb, firstScreenPeakKb - connectedKb, peakResidentKb());
+    const QFileInfo written(work.filePath(QStringLiteral("TEMP/Excell1.txt")));
+    std::printf("b) \"Excel Çıktısı\" of 100,000 members: %.1f ms (%lld bytes); isql-fb writing the same "
+                "columns: %.1f ms (%lld bytes); ratio %.2f\n",
+                median(exports), qint64(written.size()), median(isqlExport),
+                qint64(QFileInfo(work.filePath(QStringLiteral("isql.txt"))).size()),
+                median(exports) / median(isqlExport));
+    genel.Disconnect();
+    return 0;
+}

@@ -367,3 +367,23 @@ TEST(FontChoice, GivesBackTheFontItWasOpenedWithAndTheChanges)
     EXPECT_EQ(shown.style, ld::kBold);
     EXPECT_EQ(shown.colour, 0x00FF0000u) << "the colour stays until chosen";
 }
+
+TEST_F(Windows, MarginLinesAndBandsFollowTheMouse)
+{
+    DesignSession& s = app->session();
+    drag({37, 600}, {95, 640});
+    EXPECT_EQ(s.document().page.leftMargin, 96);
+    EXPECT_EQ(s.document().page.topMargin, 38);
+    EXPECT_EQ(app->rows().text(row::Left), QStringLiteral("25.4"));
+    drag({400, 37}, {400, -50});            // held on the page
+    EXPECT_EQ(s.document().page.topMargin, 1) << "the pointer stops at the page edge, one pixel below the grip";
+
+    choose(row::TitleBand, QStringLiteral("Var"));
+    const QRect title = bandRect(s.document(), ld::Band::Title);
+    drag({title.center().x(), title.bottom()}, {title.center().x(), title.bottom() + 30});
+    EXPECT_EQ(s.document().band(ld::Band::Title).height, 80);
+    EXPECT_EQ(s.selectionKind(), SelectionKind::Band);
+    EXPECT_EQ(app->rows().text(row::Height), QStringLiteral("21.2"));
+    EXPECT_TRUE(app->inspector()->rowFrame(row::Height)->isVisible());
+    EXPECT_FALSE(app->inspector()->rowFrame(row::Width)->isVisible());
+}

@@ -40,16 +40,23 @@ QString runFileDialog(QWidget* owner, const QString& folder, const QString& filt
     return dialog.selectedFiles().first();
 }
 
+void showMessage(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, shown(text), QMessageBox::Ok, owner);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
+    box.exec();
+}
+
 } // namespace
 
 void WidgetPrompts::information(const QString& caption, const QString& text)
 {
-    QMessageBox::information(owner_, caption, shown(text));
+    showMessage(owner_, QMessageBox::Information, caption, text);
 }
 
 void WidgetPrompts::warning(const QString& caption, const QString& text)
 {
-    QMessageBox::warning(owner_, caption, shown(text));
+    showMessage(owner_, QMessageBox::Warning, caption, text);
 }
 
 DesignerPrompts::Answer WidgetPrompts::askYesNoCancel(const QString& caption, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "common/program_version.h"
 #include "common/user_dialogs.h"
+#include "data/dataset.h"
 #include "output/ui/list_grid.h"
 #include "output/window_layouts.h"
 #include "shell/mainwindow/program_texts.h"
@@ -31,14 +32,24 @@ void LoadDesignLayout(ListGrid& grid)
         GridYerlesimYukle(grid, DesignLayoutName(grid.formName()));
 }
 
-// The user is told where the export went only when a file was written.
+// The user is told where the export went only when a file was written,
+// and that it failed when the list was open but no file could be made.
 void ExportAndTell(ListGrid& grid, QString (*exportGrid)(ListGrid&, const QString&))
 {
+    if (!grid.dataSet().isActive())
+        return;
     if (!exportGrid(grid, ExportBaseName()).isEmpty())
         userDialogs().information(applicationTitle(), ExportDoneMessage());
+    else
+        userDialogs().information(applicationTitle(), ExportFailedMessage());
 }
 
 } // namespace
+
+QString ExportFailedMessage()
+{
+    return ExportBaseName() + QStringLiteral(" dizinine aktarım yapılamadı.");
+}
 
 void ExportTextFromMenu(ListGrid& grid)
 {

@@ -41,8 +41,9 @@ private:
 inline const QString kStatisticsGridName = QStringLiteral("DBGridISTATISTIK");
 
 // What the menu's export entries do: export with the program's base name
-// "TEMP\Temp", then tell where the file went.
+// "TEMP\Temp", then tell where the file went, or that none could be written.
 void ExportTextFromMenu(ListGrid& grid);
 void ExportHtmlFromMenu(ListGrid& grid);
+QString ExportFailedMessage();
 
 } // namespace tervona

@@ -214,6 +214,18 @@ TEST_F(GridMenuTest, ExportOfAClosedListWritesNothingAndSaysNothing)
     EXPECT_TRUE(dialogs.texts().isEmpty());
 }
 
+TEST_F(GridMenuTest, ExportThatCannotWriteItsFileSaysSo)
+{
+    QFile blocker(folder.path() + QStringLiteral("/TEMP"));  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ListGrid grid(*data, Design());
+    Trigger(GridMenuFor(grid), "ExceleAktar");
+    Trigger(GridMenuFor(grid), "HtmlyeAktar");
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(dialogs.texts(), QStringList({ExportFailedMessage(), ExportFailedMessage()}));
+}
+
 // What the status bar showed while the export read the rows.
 struct Seen {
     bool barShown = false;

@@ -31,7 +31,9 @@ bool desktopOpen(const QString& file, const QString& parameters)
     if (isAddress(file))
         return QDesktopServices::openUrl(QUrl(file));
     const QFileInfo info(file);
-    if (!parameters.isEmpty() && info.isFile() && info.isExecutable())
+    // A program is started, with or without parameters (the layout
+    // designer starts without one for a new layout).
+    if (info.isFile() && info.isExecutable() && !info.isDir())
         return QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(parameters),
                                        info.absolutePath());
     // The desktop's opener runs detached; nothing here waits for it.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,28 @@ TEST_F(ShellOpenTest, OpenDocumentNamesAMissingFileWithAdviceByKind)
         EXPECT_EQ(dialogs.shown().at(0).text, file + " dosyası bulunamadı...\r\n" + c.advice);
     }
     EXPECT_TRUE(requests.isEmpty());
+}
+
+TEST(ShellOpenPrograms, AProgramStartsWithOrWithoutParameters)
+{
+    ScopedShellOpenHandler desktop{ShellOpenHandler()};
+    QTemporaryDir dir;
+    const QString program = dir.filePath("designer");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$#:$*\" > \"$(dirname \"$0\")/args.$#\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+
+    const std::pair<QString, QString> cases[] = {{"", "args.0"}, {"/a b/UYE KART.rap", "args.3"}};
+    const QStringList expected{"0:", "3:/a b/UYE KART.rap"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        ASSERT_TRUE(ShellOpen(program, cases[i].first));
+        QFile out(dir.filePath(cases[i].second));
+        for (int wait = 0; wait < 100 && !out.exists(); ++wait)
+            QThread::msleep(50);
+        QThread::msleep(50);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << cases[i].second.toStdString();
+        EXPECT_EQ(QString::fromUtf8(out.readAll()).trimmed(), expected[int(i)]);
+    }
 }

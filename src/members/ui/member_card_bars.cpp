@@ -2,9 +2,11 @@
 #include "members/ui/member_card.h"
 
 #include "common/ui/field_binder.h"
+#include "common/user_dialogs.h"
 #include "common/ui/record_navigator.h"
 #include "data/d_genel.h"
 #include "members/ui/card_rows.h"
+#include "printing/rapor_sec.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,7 +47,22 @@ QWidget* MemberCard::makeToolBar()
     connect(registrationForm_, &QPushButton::clicked, this, &MemberCard::printRegistrationForm);
     connect(transfer_, &QPushButton::clicked, this, &MemberCard::transferMember);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton* b : {payments_, memberCardButton_, registrationForm_, transfer_, close})
+    // The drop-down beside "Kayıt Formu": the window's other layouts.
+    auto* layouts = new QToolButton(bar);
+    layouts->setObjectName(QStringLiteral("KayitFormuMenuBtn"));
+    layouts->setArrowType(Qt::DownArrow);
+    layouts->setPopupMode(QToolButton::InstantPopup);
+    layouts->setToolTip(QStringLiteral("Özel Rapor"));
+    layouts->setMenu(MakeOzelRaporMenu(this, genel_, objectName(), [this] {
+        if (!members_.isEditing())
+            return true;
+        InfoBox(QStringLiteral("Kayıt İşlemin Tamamlamalısınız..."));
+        return false;
+    }));
+    for (QPushButton* b : {payments_, memberCardButton_, registrationForm_})
+        line->addWidget(b);
+    line->addWidget(layouts);
+    for (QPushButton* b : {transfer_, close})
         line->addWidget(b);
     line->addStretch();
     return bar;

@@ -9,6 +9,7 @@
 #include "members/ui/member_windows.h"
 #include "output/ui/list_grid.h"
 #include "printing/ozel_rapor.h"
+#include "printing/rapor_sec.h"
 #include "reference/ui/window_parts.h"
 #include "shell/app_context.h"
 #include "shell/form_registry.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -187,7 +189,9 @@ QToolBar* MemberListWindow::makeToolBar()
     action("SeciliCikti", QStringLiteral("Seçili Çıktı"), {}, [this] { selectedOutput(); });
     action("Yazdir", QStringLiteral("Yazdır"), QStringLiteral("Yazdır (F4)"), [this] { printList(); });
     QAction* special = action("OzelRapor", QStringLiteral("Özel Rapor"), {}, {});
-    special->setEnabled(false);
+    special->setMenu(MakeOzelRaporMenu(this, genel_, QLatin1String(kMemberListFormName)));
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(special)))
+        button->setPopupMode(QToolButton::InstantPopup);
     excelAction_ = action("ExcelCiktisi", QStringLiteral("Excel Çıktısı"), {}, [this] {
         exportSet(QStringLiteral("Excel"), QStringLiteral("TEMP/Excell"));
     });

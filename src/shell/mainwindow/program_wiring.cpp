@@ -10,6 +10,7 @@
 #include "members/ui/member_list_window.h"
 #include "members/ui/member_windows.h"
 #include "printing/prn_uye_list.h"
+#include "printing/rapor_sec.h"
 #include "reference/ui/reference_windows.h"
 #include "shell/login/login_api.h"
 #include "shell/mainwindow/ana_form.h"
@@ -104,6 +105,11 @@ void ProgramWiring::wireMemberWindows()
     window_.setActionHandler(MenuAction::ResignedMembers,
                              [this](const MenuItem&) { ShowMemberList(kResignedListTitle, &window_); });
     window_.steps().showBirthdayList = [this] { ShowBirthdayList(&window_); };
+    MemberCardActions actions = memberCardActions();
+    actions.registrationForm = [this](QWidget* card, const QString& layoutListFile) {
+        RaporSec(genel_, layoutListFile, false, false, card);
+    };
+    setMemberCardActions(actions);
 }
 
 void ProgramWiring::wirePrinting()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -66,6 +67,37 @@ TEST_F(GridMenuTest, OffersTheLayoutExportAndViewCommandsWithItsMargin)
     EXPECT_EQ(menu->contentsMargins().left(), GridMenu::kMarginWidth);
     EXPECT_EQ(menu->marginText(), QStringLiteral("Tervona s5.05.03"));
     EXPECT_EQ(menu->target(), &grid);
+}
+
+TEST_F(GridMenuTest, TheMarginRunsFromBlueToGreenWithWhiteWriting)
+{
+    ListGrid grid(*data, Design());
+    QMenu* menu = GridMenuFor(grid);
+    const QImage image = menu->grab().toImage();
+    ASSERT_GT(image.height(), 100);
+    const QColor top = image.pixelColor(1, 1);
+    const QColor bottom = image.pixelColor(1, image.height() - 2);
+    EXPECT_GT(top.blue(), 200);
+    EXPECT_LT(top.green(), 60);
+    EXPECT_GT(bottom.green(), 200);
+    EXPECT_LT(bottom.blue(), 60);
+    // the writing: white pixels on the margin, none in the last 20 rows
+    int whiteAbove = 0;
+    int whiteBelow = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < GridMenu::kMarginWidth; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 230 && c.green() > 230 && c.blue() > 230)
+                ++(y < image.height() - 20 ? whiteAbove : whiteBelow);
+        }
+    }
+    EXPECT_GT(whiteAbove, 100);
+    EXPECT_EQ(whiteBelow, 0);
+
+    ListGrid statistics(*data, Design());
+    statistics.setObjectName(kStatisticsGridName);
+    const QImage plain = GridMenuFor(statistics)->grab().toImage();
+    EXPECT_NE(plain.pixelColor(1, plain.height() - 2), bottom);
 }
 
 TEST_F(GridMenuTest, OnTheStatisticsGridOffersOnlyTheExports)

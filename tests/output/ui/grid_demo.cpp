@@ -1,10 +1,11 @@
 // A member list grid to look at by hand, on a fresh embedded database:
-//   grid_demo [menu|statistics|customize|selected|fullscreen|report]
+//   grid_demo [menu|statistics|customize|selected|fullscreen|report|export]
 // opens the window and, after a moment, the named part; it closes itself
 // after half a minute. Run it with the
 // embedded engine of the tests (tests/support/fbtest-launch.sh).
 
 #include "common/folders.h"
+#include "common/shell_open.h"
 #include "common/user_dialogs.h"
 #include "data/dataset.h"
 #include "embedded_database.h"
@@ -57,7 +58,15 @@ int main(int argc, char** argv)
                          QString::fromUtf8(places[i % 4]))
                     .arg(100 + (i * 37) % 900));
     DataSet data(db.connection, *db.transaction, QStringLiteral("Uye_Ds"));
-    data.setSelectSql(QStringLiteral("SELECT * FROM UYE ORDER BY UYENO"));
+    if (part == QLatin1String("export")) {
+        // many rows, so that the export's progress can be seen
+        data.setSelectSql(QStringLiteral(
+            "WITH RECURSIVE N AS (SELECT 1 AS I FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N WHERE I < 1000) "
+            "SELECT A.I * 1000 + B.I AS UYENO, U.ADI, U.SOYADI, U.ADRES, U.AIDAT, U.GIRIS "
+            "FROM N A CROSS JOIN N B JOIN UYE U ON U.UYENO = B.I WHERE A.I <= 300"));
+    } else {
+        data.setSelectSql(QStringLiteral("SELECT * FROM UYE ORDER BY UYENO"));
+    }
     data.open();
 
     GridLayout layout;
@@ -92,7 +101,11 @@ int main(int argc, char** argv)
             GridOzellestir(*grid);
         else if (part == QLatin1String("selected"))
             SeciliCikti(*grid);
-        else if (part == QLatin1String("fullscreen"))
+        else if (part == QLatin1String("export")) {
+            count->setText(QStringLiteral("120000"));
+            ScopedShellOpenHandler nothing([](const QString&, const QString&) { return true; });
+            GridMetinAktar(*grid, ProgramFolder() + QStringLiteral("TEMP/Temp"));
+        } else if (part == QLatin1String("fullscreen"))
             ShowGridFullScreen(*grid);
         else if (part == QLatin1String("report")) {
             std::unique_ptr<ReportJob> job = BuildListReport(

@@ -83,18 +83,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    long long members = 1000000;
-    int repeat = 5;
-    QString path = QDir::temp().filePath(QStringLiteral("tervona-bench/BENCH.FDB"));
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--members"))
-            members = args[i + 1].toLongLong();
-        else if (args[i] == QLatin1String("--db"))
-            path = args[i + 1];
-        else if (args[i] == QLatin1String("--repeat"))
-            repeat = std::max(1, args[i + 1].toInt());
-    }
+    const BenchOptions options = ReadBenchOptions(
+        app.arguments(), {1000000, QDir::temp().filePath(QStringLiteral("tervona-bench/BENCH.FDB")), 5, {}});
+    const long long members = options.members;
+    const int repeat = options.repeat;
+    const QString path = options.database;
     EnsureSeededDatabase(path, members);
 
     // isql-fb first: the embedded engine lets one process at a time have

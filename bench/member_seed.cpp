@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
 namespace tervona {
@@ -43,6 +44,23 @@ long long SeedMembers(fb::Connection& connection, long long count)
     fb::Statement::run(connection, t, QStringLiteral("SET GENERATOR UYE_GEN TO %1").arg(done));
     t.commit();
     return done;
+}
+
+BenchOptions ReadBenchOptions(const QStringList& arguments, BenchOptions options)
+{
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        const QString& name = arguments[i];
+        const QString& value = arguments[i + 1];
+        if (name == QLatin1String("--members"))
+            options.members = value.toLongLong();
+        else if (name == QLatin1String("--db"))
+            options.database = value;
+        else if (name == QLatin1String("--repeat"))
+            options.repeat = std::max(1, value.toInt());
+        else if (name == QLatin1String("--out") || name == QLatin1String("--pdf"))
+            options.output = value;
+    }
+    return options;
 }
 
 QStringList BenchConnectionParams()

@@ -12,6 +12,16 @@ class Connection;
 // seeding a million takes a minute, not an hour. Returns the rows added.
 long long SeedMembers(fb::Connection& connection, long long count);
 
+// The command line every benchmark reads: --members N, --db PATH,
+// --repeat R and, where a file is written, --out PATH.
+struct BenchOptions {
+    long long members;
+    QString database;
+    int repeat;
+    QString output;
+};
+BenchOptions ReadBenchOptions(const QStringList& arguments, BenchOptions defaults);
+
 // The connection parameters of the benchmark databases.
 QStringList BenchConnectionParams();
 

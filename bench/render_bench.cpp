@@ -37,21 +37,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    long long members = 10000;
-    int repeat = 3;
-    QString path = QDir::temp().filePath(QStringLiteral("tervona-bench-render/RENDER.FDB"));
-    QString pdf = QDir::temp().filePath(QStringLiteral("tervona-bench-render/UYELER.pdf"));
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--members"))
-            members = args[i + 1].toLongLong();
-        else if (args[i] == QLatin1String("--db"))
-            path = args[i + 1];
-        else if (args[i] == QLatin1String("--pdf"))
-            pdf = args[i + 1];
-        else if (args[i] == QLatin1String("--repeat"))
-            repeat = std::max(1, args[i + 1].toInt());
-    }
+    const BenchOptions options = ReadBenchOptions(
+        app.arguments(), {10000, QDir::temp().filePath(QStringLiteral("tervona-bench-render/RENDER.FDB")), 3,
+                          QDir::temp().filePath(QStringLiteral("tervona-bench-render/UYELER.pdf"))});
+    const long long members = options.members;
+    const int repeat = options.repeat;
+    const QString path = options.database;
+    const QString pdf = options.output;
     const QString layout = QCoreApplication::applicationDirPath() + QStringLiteral("/Defdizayn/UYELER.RAP");
     if (!QFileInfo::exists(layout)) {
         std::fprintf(stderr, "missing %s\n", qPrintable(layout));

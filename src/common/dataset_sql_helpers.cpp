@@ -31,6 +31,14 @@ bool IsEditing(const DataSet& dataSet)
     return dataSet.isEditing();
 }
 
+QString CurrentTextOr(DataSet& dataSet, const QString& column, const QString& fallback)
+{
+    if (!dataSet.isActive() || dataSet.isEmpty() || !dataSet.hasField(column))
+        return fallback;
+    const QString text = dataSet.value(column).toString();
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
 void SetSelectSQL(DataSet& dataSet, const QString& table, const QString& where, const QString& orderBy)
 {
     const QString order = orderBy.isEmpty() ? firstFieldOrder(dataSet) : orderBy;

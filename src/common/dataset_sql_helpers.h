@@ -16,6 +16,11 @@ class DataSet;
 // True in edit or insert state.
 bool IsEditing(const DataSet& dataSet);
 
+// The text of a column in the current row, for captions taken from a
+// settings row: fallback when the data set is closed or empty, lacks the
+// column, or the text is blank.
+QString CurrentTextOr(DataSet& dataSet, const QString& column, const QString& fallback = {});
+
 // Closes the data set and gives it the lines
 //   SELECT * FROM <table>
 //   WHERE <where>                      (only when where is not empty)

@@ -1,5 +1,6 @@
 #include "members/member_list.h"
 
+#include "common/dataset_sql_helpers.h"
 #include "common/row_counting.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
@@ -19,14 +20,6 @@ const char* const kUnionColumns[][2] = {
     {"SENDIKADOSYANO_C", "SENDIKADOSYANO"},
     {"SENDIKAADI_C", "SENDIKAADI"},
 };
-
-QString settingsText(DataSet& settings, const char* field)
-{
-    const QString name = QString::fromLatin1(field);
-    if (!settings.isActive() || settings.isEmpty() || !settings.hasField(name))
-        return {};
-    return settings.value(name).toString();
-}
 
 } // namespace
 
@@ -82,7 +75,7 @@ void MemberList::open(const FilterValues& values, int sortIndex, bool reverse)
     count_ = 0;
     // The union's own values are the same on every row.
     for (size_t i = 0; i < std::size(kUnionColumns); ++i)
-        unionValues_[i] = settingsText(genel_.Ayar_Q, kUnionColumns[i][1]);
+        unionValues_[i] = CurrentTextOr(genel_.Ayar_Q, QLatin1String(kUnionColumns[i][1]));
     query_.setSelectSql(MemberFilterStatement(values, currentScope(), sortIndex, reverse));
     query_.open();
 }

@@ -32,15 +32,6 @@ QList<MemberCard*>& liveCards()
     return cards;
 }
 
-// An AYAR caption, or the default while the column is empty.
-QString settingText(DataSet& settings, const char* column, const QString& fallback)
-{
-    if (!settings.isActive() || settings.isEmpty() || !settings.hasField(QLatin1String(column)))
-        return fallback;
-    const QString text = settings.value(QLatin1String(column)).toString();
-    return text.trimmed().isEmpty() ? fallback : text;
-}
-
 } // namespace
 
 MemberCard::MemberCard(D_Genel& genel, QWidget* parent)
@@ -167,9 +158,9 @@ void MemberCard::applyCaptionsFromSettings()
     DataSet& settings = genel_.Ayar_Q;
     auto caption = [this](const char* field) { return findChild<QLabel*>(QLatin1String(field) + QStringLiteral("Label")); };
     if (QLabel* l = caption("TCKIMLIKNO"))
-        l->setText(settingText(settings, "MERNIS_NO", QStringLiteral("Mernis-TCNo : ")));
+        l->setText(CurrentTextOr(settings, QLatin1String("MERNIS_NO"), QStringLiteral("Mernis-TCNo : ")));
     if (QLabel* l = caption("FORMNO"))
-        l->setText(settingText(settings, "FORM_NO", QStringLiteral("Form No : ")));
+        l->setText(CurrentTextOr(settings, QLatin1String("FORM_NO"), QStringLiteral("Form No : ")));
     const struct {
         const char* field;
         const char* column;
@@ -179,7 +170,7 @@ void MemberCard::applyCaptionsFromSettings()
                      {"SUBEGYK", "SUBE_GYK", "ŞUBE GYK"}};
     for (const auto& d : delegates)
         if (auto* box = findChild<QCheckBox*>(QLatin1String(d.field)))
-            box->setText(settingText(settings, d.column, QString::fromUtf8(d.fallback)));
+            box->setText(CurrentTextOr(settings, QLatin1String(d.column), QString::fromUtf8(d.fallback)));
 }
 
 void MemberCard::showResignationGroup()

@@ -1,5 +1,6 @@
 #include "members/ui/member_list_window.h"
 
+#include "common/dataset_sql_helpers.h"
 #include "common/folders.h"
 #include "common/ui/filter_form.h"
 #include "common/user_dialogs.h"
@@ -85,14 +86,6 @@ GridLayout designLayout(const QFontMetrics& metrics)
     return layout;
 }
 
-QString settingText(DataSet& settings, const char* column, const QString& fallback)
-{
-    if (!settings.isActive() || settings.isEmpty() || !settings.hasField(QLatin1String(column)))
-        return fallback;
-    const QString text = settings.value(QLatin1String(column)).toString();
-    return text.trimmed().isEmpty() ? fallback : text;
-}
-
 QIcon toolIcon(const char* action)
 {
     const std::pair<const char*, QStyle::StandardPixmap> icons[] = {
@@ -112,7 +105,7 @@ QIcon toolIcon(const char* action)
 // the database refuses the statement.
 class BusyScope {
 public:
-    BusyScope()
+    explicit BusyScope(QWidget* window) : window_(window), wasActive_(window->isActiveWindow())
     {
         ShowIslemF();
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -121,7 +114,15 @@ public:
     {
         QApplication::restoreOverrideCursor();
         HideIslemF();
+        // The keys go back to the list, not to whatever the wait form's
+        // going left active.
+        if (wasActive_)
+            window_->activateWindow();
     }
+
+private:
+    QWidget* window_;
+    bool wasActive_;
 };
 
 } // namespace
@@ -313,10 +314,10 @@ void MemberListWindow::applySettingsCaptions()
     for (const auto& c : captions) {
         const int at = layout.indexOf(QLatin1String(c.column));
         if (at >= 0)
-            layout.columns[size_t(at)].caption = settingText(settings, c.setting, layout.columns[size_t(at)].caption);
+            layout.columns[size_t(at)].caption = CurrentTextOr(settings, QLatin1String(c.setting), layout.columns[size_t(at)].caption);
         if (c.box) {
             if (auto* box = qobject_cast<QCheckBox*>(form_->widget(QLatin1String(c.box))))
-                box->setText(settingText(settings, c.setting, box->text()));
+                box->setText(CurrentTextOr(settings, QLatin1String(c.setting), box->text()));
         }
     }
     grid_->setGridLayout(layout);
@@ -341,7 +342,7 @@ void MemberListWindow::runFilter()
 {
     countPanel_->clear();
     {
-        BusyScope busy;
+        BusyScope busy(this);
         list_.open(form_->values(), sortBox_->currentIndex(), reverseBox_->isChecked());
     }
     // Counting a large list takes the server a while; the first rows are

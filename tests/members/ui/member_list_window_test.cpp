@@ -8,9 +8,13 @@
 #include "members/member_list_columns.h"
 #include "members/ui/member_list_window.h"
 #include "output/ui/list_grid.h"
+#include "printing/report_definition.h"
+#include "printing/report_job.h"
+#include "printing/report_table.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QStatusBar>
@@ -169,6 +173,26 @@ TEST_F(MemberListWindowTest, ExcelOutputShowsTheExportSetAndWritesIt)
     open(kMemberListTitle);
     EXPECT_FALSE(window->grid()->gridLayout().columns[0].visible);
     EXPECT_TRUE(window->grid()->gridLayout().columns[3].visible);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MemberListWindowTest, PrintPreviewsTheShippedListOverTheListedRows)
+{
+    QDir().mkpath(DefaultLayoutsFolder());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/UYELER.RAP"),
+                            DefaultLayoutsFolder() + "UYELER.RAP"));
+    asUser(true, true);
+    open(kMemberListTitle);
+    int rows = -1;
+    window->reportPreview = [&](ReportJob& job) { rows = job.report(0).master ? job.report(0).master->rowCount() : -2; };
+    type("ADI", "m");
+    child<QPushButton>(window.get(), "Filtrele")->click();
+    QApplication::processEvents();
+    QTest::keyClick(window.get(), Qt::Key_F4);
+    EXPECT_EQ(rows, 1) << "the listed member only " << s.dialogs.texts().join("/").toStdString();
 }
 
 } // namespace

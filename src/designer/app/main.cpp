@@ -11,7 +11,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
     WidgetPrompts prompts;
-    DesignerApp designer(prompts, QCoreApplication::applicationDirPath());
+    DesignerApp designer(prompts, designerProgramFolder(qEnvironmentVariable("TERVONA_PROGRAM_DIR"),
+                                                        QCoreApplication::applicationDirPath()));
     prompts.setOwner(designer.mainWindow());
     QObject::connect(&designer, &DesignerApp::finished, &app, &QApplication::quit);
     designer.start(layoutPathFromArguments(QApplication::arguments().mid(1)));

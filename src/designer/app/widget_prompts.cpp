@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QMessageBox>
@@ -26,7 +27,11 @@ QString shown(QString text)
 QString runFileDialog(QWidget* owner, const QString& folder, const QString& filter, bool saving,
                       const QString& defaultSuffix = QString())
 {
-    QFileDialog dialog(owner, saving ? QStringLiteral("Kaydet") : QStringLiteral("Aç"), folder, filter);
+    // A folder that is not there would be taken for a file name in it.
+    QDir start(folder);
+    while (!start.exists() && start.cdUp()) {
+    }
+    QFileDialog dialog(owner, saving ? QStringLiteral("Kaydet") : QStringLiteral("Aç"), start.absolutePath(), filter);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);

@@ -24,6 +24,11 @@ QString layoutPathFromArguments(const QStringList& arguments)
     return arguments.join(QLatin1Char(' '));
 }
 
+QString designerProgramFolder(const QString& programDirVariable, const QString& executableFolder)
+{
+    return programDirVariable.trimmed().isEmpty() ? executableFolder : programDirVariable;
+}
+
 DesignerFiles::DesignerFiles(DesignSession& session, DesignerPrompts& prompts, const QString& programFolder,
                              QObject* parent)
     : QObject(parent), session_(session), prompts_(prompts), programFolder_(programFolder)
@@ -38,6 +43,15 @@ QString DesignerFiles::caption() const
 QString DesignerFiles::layoutsFolder() const
 {
     return QDir(programFolder_).filePath(QStringLiteral("Raporlar"));
+}
+
+QString DesignerFiles::layoutsDialogFolder() const
+{
+    // A fresh program folder has no "Raporlar" yet; the file dialogs would
+    // otherwise start one level up with "Raporlar" as the file name.
+    const QString folder = layoutsFolder();
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString DesignerFiles::picturesFolder() const
@@ -95,7 +109,7 @@ bool DesignerFiles::open()
 {
     if (!askToSave())
         return false;
-    const QString path = prompts_.openFileName(layoutsFolder(), kLayoutFilter);
+    const QString path = prompts_.openFileName(layoutsDialogFolder(), kLayoutFilter);
     if (path.isEmpty())
         return false;
     if (!openFile(path)) {
@@ -146,7 +160,7 @@ bool DesignerFiles::save()
 {
     QString path = currentPath_;
     if (path.isEmpty()) {
-        path = prompts_.saveFileName(layoutsFolder(), kLayoutFilter, QStringLiteral("rap"));
+        path = prompts_.saveFileName(layoutsDialogFolder(), kLayoutFilter, QStringLiteral("rap"));
         if (path.isEmpty()) {
             emit captionChanged(caption());
             return false;
@@ -164,7 +178,7 @@ bool DesignerFiles::save()
 
 bool DesignerFiles::saveAs()
 {
-    const QString path = prompts_.saveFileName(layoutsFolder(), kLayoutFilter, QStringLiteral("rap"));
+    const QString path = prompts_.saveFileName(layoutsDialogFolder(), kLayoutFilter, QStringLiteral("rap"));
     if (path.isEmpty())
         return false;
     if (!writeTo(path)) {

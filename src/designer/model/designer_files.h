@@ -22,6 +22,11 @@ inline constexpr int kDefaultMargin = 38;
 // arrives as several words: they are joined again with single spaces.
 QString layoutPathFromArguments(const QStringList& arguments);
 
+// The folder the designer keeps "Raporlar", "Formlar" and "Design" in: the
+// main program's folder when it was given one (it starts the designer with
+// TERVONA_PROGRAM_DIR set), else the designer's own folder.
+QString designerProgramFolder(const QString& programDirVariable, const QString& executableFolder);
+
 // New, open, save and close of the layout in a session, the background
 // picture, and the window caption that names the current file.
 class DesignerFiles : public QObject {
@@ -33,6 +38,7 @@ public:
     QString currentPath() const { return currentPath_; }
     QString caption() const;
     QString layoutsFolder() const;    // "Raporlar"
+    QString layoutsDialogFolder() const; // the same, made when missing
     QString picturesFolder() const;   // "Formlar"
     QString mergedFolder() const;     // "Design"
 

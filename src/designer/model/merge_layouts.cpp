@@ -4,10 +4,13 @@
 
 #include "designer/layoutdoc/brp_file.h"
 
+#include <QDir>
+
 namespace tervona::designer {
 
 QString saveMergedLayout(DesignerPrompts& prompts, const QString& mergedFolder, const QStringList& boxes)
 {
+    QDir().mkpath(mergedFolder);
     const QString path = prompts.saveFileName(mergedFolder, kMergedFilter, QStringLiteral("brp"));
     if (path.isEmpty())
         return {};

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -285,4 +286,42 @@ TEST_F(Files, MergedLayoutKeepsFileNamesOnly)
 
     prompts.files = {QString()};
     EXPECT_TRUE(saveMergedLayout(prompts, files.mergedFolder(), {QStringLiteral("a.rap")}).isEmpty());
+}
+
+TEST(FreshProgramFolder, LayoutDialogsStartInTheirFoldersMadeWhenMissing)
+{
+    QTemporaryDir folder;
+    ScriptedPrompts prompts;
+    DesignSession session;
+    DesignerFiles files{session, prompts, folder.path()};
+    const QString layouts = folder.filePath(QStringLiteral("Raporlar"));
+    const QString merged = folder.filePath(QStringLiteral("Design"));
+    ASSERT_FALSE(QFileInfo::exists(layouts));
+
+    session.placeItem(ld::kPlacedOnPage, {10, 10}, ld::kFixedText);
+    prompts.files = {layouts + QStringLiteral("/Sendika Listesi.rap")};
+    EXPECT_TRUE(files.save());
+    EXPECT_EQ(prompts.folders, QStringList{layouts});
+    EXPECT_TRUE(QFileInfo(files.currentPath()).isFile());
+
+    prompts.files = {merged + QStringLiteral("/birlesik.brp")};
+    EXPECT_FALSE(saveMergedLayout(prompts, files.mergedFolder(), {QStringLiteral("a.rap")}).isEmpty());
+    EXPECT_TRUE(QFileInfo(merged).isDir());
+}
+
+TEST(DesignerProgramFolder, TheMainProgramsFolderWinsOverTheDesignersOwn)
+{
+    const struct {
+        const char* variable;
+        const char* expected;
+    } cases[] = {
+        {"/srv/sendika", "/srv/sendika"},
+        {"/srv/Sendika Kayıtları", "/srv/Sendika Kayıtları"},
+        {"", "/opt/tervona"},
+        {"  ", "/opt/tervona"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(designerProgramFolder(QString::fromUtf8(c.variable), QStringLiteral("/opt/tervona")),
+                  QString::fromUtf8(c.expected))
+            << c.variable;
 }

@@ -6,6 +6,8 @@
 #include "designer/layoutdoc/brp_file.h"
 #include "designer/layoutdoc/layout_paths.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -87,9 +89,32 @@ QString MergedLayoutEditMessage(const QString& item, const QString& layoutsFolde
     return text;
 }
 
+QString LayoutDesignerProgram(const QString& runningProgramFolder)
+{
+    const QString inProgramFolder = ProgramFolder() + QLatin1String(kDesignerProgram);
+    if (QFileInfo(inProgramFolder).isFile() || runningProgramFolder.isEmpty())
+        return inProgramFolder;
+    // A program folder given on the command line or in TERVONA_PROGRAM_DIR
+    // holds the data; the programs themselves may lie elsewhere together.
+    const QString beside = QDir(runningProgramFolder).filePath(QLatin1String(kDesignerProgram));
+    return QFileInfo(beside).isFile() ? beside : inProgramFolder;
+}
+
 bool StartLayoutDesigner(const QString& layoutPath)
 {
-    return ShellOpen(ProgramFolder() + QLatin1String(kDesignerProgram), layoutPath);
+    // The designer keeps its layouts and pictures in the same program
+    // folder; it inherits it while it is started, this program's own
+    // environment is left as it was.
+    const char* const variable = "TERVONA_PROGRAM_DIR";
+    const bool wasSet = qEnvironmentVariableIsSet(variable);
+    const QByteArray previous = qgetenv(variable);
+    qputenv(variable, QDir::toNativeSeparators(ProgramFolder()).toLocal8Bit());
+    const bool started = ShellOpen(LayoutDesignerProgram(QCoreApplication::applicationDirPath()), layoutPath);
+    if (wasSet)
+        qputenv(variable, previous);
+    else
+        qunsetenv(variable);
+    return started;
 }
 
 } // namespace tervona

@@ -37,6 +37,11 @@ QString MergedLayoutEditMessage(const QString& item, const QString& layoutsFolde
 // whole command line (empty for a new layout), without waiting for it.
 bool StartLayoutDesigner(const QString& layoutPath);
 
+// The designer program: in the program folder, else in the running
+// program's folder when it lies there, else the program folder's path all
+// the same.
+QString LayoutDesignerProgram(const QString& runningProgramFolder);
+
 inline constexpr char kDesignerProgram[] = "Design_tervona";
 
 } // namespace tervona

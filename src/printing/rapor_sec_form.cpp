@@ -3,6 +3,7 @@
 #include "common/user_dialogs.h"
 #include "designer/layoutdoc/layout_paths.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,8 +19,16 @@ namespace {
 
 QStringList fileDialog(QWidget* parent, const QString& folder)
 {
+    // The layouts folder of a fresh program folder is made here; a missing
+    // start folder would be offered as a file name one level up.
+    QDir().mkpath(folder);
     QFileDialog dialog(parent, QStringLiteral("Rapor Dosyası Seçiniz"), folder);
     dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Klasör:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Aç"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Vazgeç"));
     dialog.setNameFilters({QStringLiteral("Rapor Dosyası (*.rap)"), QStringLiteral("Birleşik Rapor Dosyaları (*.brp)")});
     dialog.setDefaultSuffix(QStringLiteral("rap"));
     if (dialog.exec() != QDialog::Accepted)

@@ -122,6 +122,7 @@ TEST_F(LayoutChoiceTest, DialogButtons)
     const QString merged = ReportsFolder() + "BIRLESIK.brp";
     writeBytes(a, "x");
     writeBytes(b, "x");
+    writeBytes(ProgramFolder() + "Design_tervona", "x");
     ASSERT_TRUE(layoutdoc::writeMergedLayoutFile(merged, {a, b}));
     QStringList started;
     ScopedShellOpenHandler opener([&](const QString& file, const QString& parameters) {
@@ -161,6 +162,35 @@ TEST_F(LayoutChoiceTest, DialogButtons)
     items->setCurrentRow(0);
     form.findChild<QPushButton*>("YazdirBtn")->click();
     EXPECT_EQ(form.chosen(), a);
+}
+
+TEST_F(LayoutChoiceTest, TheDesignerIsLookedForInTheProgramFolderThenBesideTheProgram)
+{
+    TempProgramFolder programs;
+    const QString inProgramFolder = ProgramFolder() + "Design_tervona";
+    const QString beside = programs.path() + "/Design_tervona";
+    EXPECT_EQ(LayoutDesignerProgram(programs.path()), inProgramFolder) << "found nowhere";
+    writeBytes(beside, "x");
+    EXPECT_EQ(LayoutDesignerProgram(programs.path()), beside);
+    EXPECT_EQ(LayoutDesignerProgram(QString()), inProgramFolder);
+    writeBytes(inProgramFolder, "x");
+    EXPECT_EQ(LayoutDesignerProgram(programs.path()), inProgramFolder);
+}
+
+TEST_F(LayoutChoiceTest, TheDesignerIsStartedWithTheProgramFolderInItsEnvironment)
+{
+    qputenv("TERVONA_PROGRAM_DIR", "/baska/klasor");
+    QByteArray given;
+    {
+        ScopedShellOpenHandler opener([&](const QString&, const QString&) {
+            given = qgetenv("TERVONA_PROGRAM_DIR");
+            return true;
+        });
+        EXPECT_TRUE(StartLayoutDesigner(ReportsFolder() + "Üye Listesi.rap"));
+    }
+    EXPECT_EQ(QString::fromLocal8Bit(given), QDir::toNativeSeparators(ProgramFolder()));
+    EXPECT_EQ(qgetenv("TERVONA_PROGRAM_DIR"), QByteArray("/baska/klasor"));
+    qunsetenv("TERVONA_PROGRAM_DIR");
 }
 
 } // namespace

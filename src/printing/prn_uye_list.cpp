@@ -4,6 +4,7 @@
 #include "common/text_rules.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
+#include "printing/report_items.h"
 #include "printing/report_preview.h"
 
 #include <QGuiApplication>
@@ -24,37 +25,6 @@ const Column kColumns[] = {
     {"ISTEL", "Tel-İş", 400, 120},    {"UNVANKODU", "KadroÜnvanKodu", 530, 180},
 };
 
-QFont font(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-ReportItem text(const QString& caption, const QRectF& rect, const QFont& f,
-                Qt::Alignment alignment = Qt::AlignLeft)
-{
-    ReportItem i;
-    i.source = ReportItem::FixedText;
-    i.text = caption;
-    i.rect = rect;
-    i.font = f;
-    i.alignment = alignment;
-    return i;
-}
-
-ReportItem column(ReportTable& table, const QString& field, const QRectF& rect, const QFont& f)
-{
-    ReportItem i;
-    i.source = ReportItem::Column;
-    i.table = &table;
-    i.column = table.columnIndex(field);
-    i.rect = rect;
-    i.font = f;
-    return i;
-}
-
 // One shape of the detail band: the headings where they are shown, then
 // the five columns.
 ReportBand detailBand(ReportTable& table, PrnUyeListF::Heading heading)
@@ -66,13 +36,13 @@ ReportBand detailBand(ReportTable& table, PrnUyeListF::Heading heading)
     case PrnUyeListF::Heading::BranchChanged:
         band.height = 66;
         columnsTop = 48;
-        band.items.push_back(column(table, QStringLiteral("SUBEADI"), QRectF(0, 6, 700, 20), font(11, true)));
-        band.items.push_back(column(table, QStringLiteral("ISYERIADI"), QRectF(330, 30, 380, 18), font(10, true)));
+        band.items.push_back(ColumnItem(table, QStringLiteral("SUBEADI"), QRectF(0, 6, 700, 20), ReportFont(11, true)));
+        band.items.push_back(ColumnItem(table, QStringLiteral("ISYERIADI"), QRectF(330, 30, 380, 18), ReportFont(10, true)));
         break;
     case PrnUyeListF::Heading::WorkplaceChanged:
         band.height = 52;
         columnsTop = 37;
-        band.items.push_back(column(table, QStringLiteral("ISYERIADI"), QRectF(330, 9, 380, 18), font(10, true)));
+        band.items.push_back(ColumnItem(table, QStringLiteral("ISYERIADI"), QRectF(330, 9, 380, 18), ReportFont(10, true)));
         break;
     case PrnUyeListF::Heading::None:
         band.height = 23;
@@ -80,7 +50,7 @@ ReportBand detailBand(ReportTable& table, PrnUyeListF::Heading heading)
         break;
     }
     for (const Column& c : kColumns)
-        band.items.push_back(column(table, QString::fromLatin1(c.field), QRectF(c.left, columnsTop, c.width, 17), font(9)));
+        band.items.push_back(ColumnItem(table, QString::fromLatin1(c.field), QRectF(c.left, columnsTop, c.width, 17), ReportFont(9)));
     return band;
 }
 
@@ -135,26 +105,21 @@ std::unique_ptr<ReportJob> PrnUyeListF::build(const SessionState& session)
     ReportBand& title = r.band(ReportBandKind::Title);
     title.present = true;
     title.height = 40;
-    title.items.push_back(text(QStringLiteral("Şube - İşyeri Sıralı Üye Listesi"), QRectF(0, 6, 718, 26),
-                               font(14, true), Qt::AlignHCenter));
+    title.items.push_back(FixedTextItem(QStringLiteral("Şube - İşyeri Sıralı Üye Listesi"), QRectF(0, 6, 718, 26),
+                               ReportFont(14, true), Qt::AlignHCenter));
 
     ReportBand& header = r.band(ReportBandKind::ColumnHeader);
     header.present = true;
     header.height = 24;
     header.frame.bottom = true;
     for (const Column& c : kColumns)
-        header.items.push_back(text(QString::fromUtf8(c.title), QRectF(c.left, 4, c.width, 17), font(9, true)));
+        header.items.push_back(FixedTextItem(QString::fromUtf8(c.title), QRectF(c.left, 4, c.width, 17), ReportFont(9, true)));
 
     ReportBand& footer = r.band(ReportBandKind::PageFooter);
     footer.present = true;
     footer.height = 26;
-    footer.items.push_back(text(QStringLiteral("Sayfa"), QRectF(600, 6, 50, 17), font(9)));
-    ReportItem number;
-    number.source = ReportItem::Special;
-    number.special = SpecialValue::PageNumber;
-    number.rect = QRectF(650, 6, 60, 17);
-    number.font = font(9);
-    footer.items.push_back(number);
+    footer.items.push_back(FixedTextItem(QStringLiteral("Sayfa"), QRectF(600, 6, 50, 17), ReportFont(9)));
+    footer.items.push_back(PageNumberItem(QRectF(650, 6, 60, 17), ReportFont(9)));
 
     // the three shapes, chosen row by row against the row before; the
     // first row compares with empty names

@@ -1,5 +1,6 @@
 #include "output/ui/customize_form.h"
 
+#include "common/ui/dialog_button.h"
 #include "output/ui/grid_style.h"
 
 #include <QCheckBox>
@@ -35,14 +36,6 @@ std::optional<QColor> StandardColourDialog(const QColor& initial, QWidget* paren
     return colour.isValid() ? std::optional<QColor>(colour) : std::nullopt;
 }
 
-QPushButton* Button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 CustomizeForm::CustomizeForm(const GridLayout& layout, QWidget* parent)
@@ -55,10 +48,10 @@ CustomizeForm::CustomizeForm(const GridLayout& layout, QWidget* parent)
     list_->setObjectName(QStringLiteral("CheckListBox1"));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    up_ = Button(QStringLiteral("BtnYukari"), QStringLiteral("Yukarı"), this);
-    down_ = Button(QStringLiteral("BtnAsagi"), QStringLiteral("Aşağı"), this);
-    font_ = Button(QStringLiteral("BtnFont"), QStringLiteral("Font"), this);
-    colour_ = Button(QStringLiteral("BtnRenk"), QStringLiteral("Renk"), this);
+    up_ = DialogButton(QStringLiteral("BtnYukari"), QStringLiteral("Yukarı"), this);
+    down_ = DialogButton(QStringLiteral("BtnAsagi"), QStringLiteral("Aşağı"), this);
+    font_ = DialogButton(QStringLiteral("BtnFont"), QStringLiteral("Font"), this);
+    colour_ = DialogButton(QStringLiteral("BtnRenk"), QStringLiteral("Renk"), this);
 
     checkAll_ = new QCheckBox(ColumnCustomisation::checkAllCaption(true), this);
     checkAll_->setObjectName(QStringLiteral("CheckHepsi"));
@@ -76,9 +69,9 @@ CustomizeForm::CustomizeForm(const GridLayout& layout, QWidget* parent)
     auto* fixedLabel = new QLabel(QStringLiteral("Sabit Sutun Sayisi"), this);
     fixedLabel->setBuddy(fixed_);
 
-    auto* ok = Button(QStringLiteral("BtnTamam"), QStringLiteral("Tamam"), this);
+    auto* ok = DialogButton(QStringLiteral("BtnTamam"), QStringLiteral("Tamam"), this);
     ok->setDefault(true);
-    auto* cancel = Button(QStringLiteral("BtnVazgec"), QStringLiteral("Vazgeç"), this);
+    auto* cancel = DialogButton(QStringLiteral("BtnVazgec"), QStringLiteral("Vazgeç"), this);
 
     status_ = new QStatusBar(this);
     status_->setObjectName(QStringLiteral("StatusBar1"));

@@ -1,5 +1,6 @@
 #include "output/ui/selected_output_form.h"
 
+#include "common/ui/dialog_button.h"
 #include "common/user_dialogs.h"
 #include "data/dataset.h"
 #include "output/ui/list_grid.h"
@@ -24,14 +25,6 @@ const QString Ze_SecCiktiF::kNote =
     QStringLiteral("  Not Alan Uzunlukları, Tabloda ayarlanan uzunluktan \r\n  otomatik olarak alınır.");
 
 namespace {
-
-QPushButton* Button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(objectName);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QString MainWindowCaption()
 {
@@ -91,12 +84,12 @@ Ze_SecCiktiF::Ze_SecCiktiF(ListGrid& grid, QWidget* parent)
     chosen_->setObjectName(QStringLiteral("ListSecilen"));
     chosen_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    chooseOne_ = Button(QStringLiteral("BtnSec"), QStringLiteral(">"), this);
-    chooseAll_ = Button(QStringLiteral("BtnHepsiniSec"), QStringLiteral(">>"), this);
-    giveBackOne_ = Button(QStringLiteral("BtnGeri"), QStringLiteral("<"), this);
-    giveBackAll_ = Button(QStringLiteral("BtnHepsiniGeri"), QStringLiteral("<<"), this);
-    auto* previewButton = Button(QStringLiteral("BtnOnIzleme"), QStringLiteral("Ön İzleme"), this);
-    auto* close = Button(QStringLiteral("BtnKapat"), QStringLiteral("Kapat"), this);
+    chooseOne_ = DialogButton(QStringLiteral("BtnSec"), QStringLiteral(">"), this);
+    chooseAll_ = DialogButton(QStringLiteral("BtnHepsiniSec"), QStringLiteral(">>"), this);
+    giveBackOne_ = DialogButton(QStringLiteral("BtnGeri"), QStringLiteral("<"), this);
+    giveBackAll_ = DialogButton(QStringLiteral("BtnHepsiniGeri"), QStringLiteral("<<"), this);
+    auto* previewButton = DialogButton(QStringLiteral("BtnOnIzleme"), QStringLiteral("Ön İzleme"), this);
+    auto* close = DialogButton(QStringLiteral("BtnKapat"), QStringLiteral("Kapat"), this);
     auto* note = new QLabel(kNote, this);
     note->setObjectName(QStringLiteral("LabelNot"));
 

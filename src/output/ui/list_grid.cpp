@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStatusBar>
 
@@ -30,6 +31,7 @@ struct ListGrid::Private {
     QPointer<QLabel> countPanel;
     bool following = false;  // the selection is being moved to the data set's row
     bool applying = false;   // widths are being set from the layout
+    bool fetchQueued = false;
 };
 
 ListGrid::ListGrid(DataSet& dataSet, GridLayout design, QWidget* parent)
@@ -48,6 +50,7 @@ ListGrid::ListGrid(DataSet& dataSet, GridLayout design, QWidget* parent)
     horizontalHeader()->setMinimumSectionSize(4);
 
     connect(d->model, &DataSetModel::currentRowChanged, this, [this](int row) { followDataSet(row); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { queueFetch(); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (d->following || !current.isValid())
             return;
@@ -241,6 +244,34 @@ void ListGrid::updateGeometries()
     QTableView::updateGeometries();
     if (d && d->frozen)
         d->frozen->place();
+    if (d)
+        queueFetch();
+}
+
+void ListGrid::queueFetch()
+{
+    if (d->fetchQueued)
+        return;
+    d->fetchQueued = true;
+    QMetaObject::invokeMethod(this, [this] { fetchWhatShows(); }, Qt::QueuedConnection);
+}
+
+// The view itself asks for more rows only while the first column's last
+// cell is on the screen, which never happens when that column is hidden
+// (the member list's first columns are); so the grid asks by row position.
+void ListGrid::fetchWhatShows()
+{
+    d->fetchQueued = false;
+    QAbstractItemModel* m = model();
+    while (m->canFetchMore({})) {
+        const int last = m->rowCount() - 1;
+        if (last >= 0 && rowViewportPosition(last) > viewport()->height())
+            return;
+        const int before = m->rowCount();
+        m->fetchMore({});
+        if (m->rowCount() == before)
+            return;
+    }
 }
 
 // Layout files

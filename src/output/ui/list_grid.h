@@ -66,6 +66,8 @@ protected:
 
 private:
     void applyLayout();
+    void queueFetch();
+    void fetchWhatShows();
     void followDataSet(int row);
 
     struct Private;

@@ -93,8 +93,10 @@ TEST_F(MemberListWindowTest, OpensEmptyWithTheBranchOfABranchUser)
     }
 
     child<QPushButton>(window.get(), "Hepsi")->click();
-    EXPECT_EQ(listedNames(), QStringList({"AHMET", "MEHMET"}));
     EXPECT_EQ(countShown(), "2");
+    QApplication::processEvents();
+    EXPECT_EQ(window->grid()->model()->rowCount(), 2) << "every listed row is on the screen";
+    EXPECT_EQ(listedNames(), QStringList({"AHMET", "MEHMET"}));
 }
 
 TEST_F(MemberListWindowTest, FilterRunsOnEnterAndKeepsTheSort)

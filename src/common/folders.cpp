@@ -57,7 +57,16 @@ QString ProgramFolder()
 
 QString DataFolder()           { return programSubFolder(QStringLiteral("Data")); }
 QString ReportsFolder()        { return programSubFolder(QStringLiteral("Raporlar")); }
-QString DefaultLayoutsFolder() { return programSubFolder(QStringLiteral("Defdizayn")); }
+QString DefaultLayoutsFolder()
+{
+    // A program folder kept apart from the programs (TERVONA_PROGRAM_DIR)
+    // has no shipped layouts of its own; they stay beside the programs.
+    const QString own = programSubFolder(QStringLiteral("Defdizayn"));
+    if (QFileInfo(own).isDir())
+        return own;
+    const QString beside = withTrailingSeparator(executableFolder() + QStringLiteral("/Defdizayn"));
+    return QFileInfo(beside).isDir() ? beside : own;
+}
 QString SmsFolder()            { return programSubFolder(QStringLiteral("SMS")); }
 QString SmsReportFolder()      { return programSubFolder(QStringLiteral("SMSRapor")); }
 QString TempFolder()           { return programSubFolder(QStringLiteral("TEMP")); }

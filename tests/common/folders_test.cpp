@@ -55,6 +55,7 @@ TEST_F(FoldersTest, EnvironmentThenExplicitFolderTakePrecedence)
 TEST_F(FoldersTest, SubFoldersHaveTheirFixedNamesAndATrailingSeparator)
 {
     setProgramFolder(m_dir.path());
+    QDir(m_dir.path()).mkpath("Defdizayn");
     const struct {
         QString (*folder)();
         const char* relative;
@@ -73,6 +74,18 @@ TEST_F(FoldersTest, SubFoldersHaveTheirFixedNamesAndATrailingSeparator)
         SCOPED_TRACE(c.relative);
         EXPECT_EQ(c.folder(), root() + QLatin1String(c.relative));
     }
+}
+
+TEST_F(FoldersTest, ShippedLayoutsBesideTheProgramServeAProgramFolderWithoutThem)
+{
+    setProgramFolder(m_dir.path());
+    const QString beside = QFileInfo("/proc/self/exe").canonicalFilePath().section('/', 0, -2) + "/Defdizayn";
+    const bool made = !QFileInfo::exists(beside) && QDir().mkpath(beside);
+    EXPECT_EQ(DefaultLayoutsFolder(), QDir::toNativeSeparators(beside) + QDir::separator());
+    QDir(m_dir.path()).mkpath("Defdizayn");
+    EXPECT_EQ(DefaultLayoutsFolder(), root() + "Defdizayn/");
+    if (made)
+        QDir(beside).removeRecursively();
 }
 
 TEST_F(FoldersTest, OnlyTheIniFolderIsCreatedWhenAskedFor)

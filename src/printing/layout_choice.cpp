@@ -100,6 +100,17 @@ QString LayoutDesignerProgram(const QString& runningProgramFolder)
     return QFileInfo(beside).isFile() ? beside : inProgramFolder;
 }
 
+QString DesignerCommandLine(const QString& layoutPath)
+{
+    // In quotes the path reaches the designer as one word, so blanks in a
+    // row and quote characters survive its joining of the words.
+    if (layoutPath.isEmpty())
+        return {};
+    QString quoted = layoutPath;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 bool StartLayoutDesigner(const QString& layoutPath)
 {
     // The designer keeps its layouts and pictures in the same program
@@ -109,7 +120,8 @@ bool StartLayoutDesigner(const QString& layoutPath)
     const bool wasSet = qEnvironmentVariableIsSet(variable);
     const QByteArray previous = qgetenv(variable);
     qputenv(variable, QDir::toNativeSeparators(ProgramFolder()).toLocal8Bit());
-    const bool started = ShellOpen(LayoutDesignerProgram(QCoreApplication::applicationDirPath()), layoutPath);
+    const bool started =
+        ShellOpen(LayoutDesignerProgram(QCoreApplication::applicationDirPath()), DesignerCommandLine(layoutPath));
     if (wasSet)
         qputenv(variable, previous);
     else

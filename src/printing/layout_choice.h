@@ -37,6 +37,10 @@ QString MergedLayoutEditMessage(const QString& item, const QString& layoutsFolde
 // whole command line (empty for a new layout), without waiting for it.
 bool StartLayoutDesigner(const QString& layoutPath);
 
+// The designer's command line for a layout path: the path in double
+// quotes (a quote in it tripled), empty for a new layout.
+QString DesignerCommandLine(const QString& layoutPath);
+
 // The designer program: in the program folder, else in the running
 // program's folder when it lies there, else the program folder's path all
 // the same.

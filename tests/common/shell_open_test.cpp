@@ -92,8 +92,9 @@ TEST(ShellOpenPrograms, AProgramStartsWithOrWithoutParameters)
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
 
-    const std::pair<QString, QString> cases[] = {{"", "args.0"}, {"/a b/UYE KART.rap", "args.3"}};
-    const QStringList expected{"0:", "3:/a b/UYE KART.rap"};
+    const std::pair<QString, QString> cases[] = {
+        {"", "args.0"}, {"/a b/UYE KART.rap", "args.3"}, {"\"/a  b/\"\"\"X\"\"\".rap\"", "args.1"}};
+    const QStringList expected{"0:", "3:/a b/UYE KART.rap", "1:/a  b/\"X\".rap"};
     for (size_t i = 0; i < std::size(cases); ++i) {
         ASSERT_TRUE(ShellOpen(program, cases[i].first));
         QFile out(dir.filePath(cases[i].second));

@@ -147,7 +147,7 @@ TEST_F(LayoutChoiceTest, DialogButtons)
     form.findChild<QPushButton*>("DuzenleBtn")->click();
     form.findChild<QPushButton*>("YeniRaporBtn")->click();
     const QString designer = ProgramFolder() + "Design_tervona";
-    EXPECT_EQ(started, QStringList({designer + "|" + b, designer + "|"}));
+    EXPECT_EQ(started, QStringList({designer + "|\"" + b + "\"", designer + "|"}));
 
     dialogs.clear();
     items->setCurrentRow(1);

@@ -99,7 +99,7 @@ TEST_F(MemberCardTest, TheInformationButtonTellsHowDecisionsAreGiven)
 
 TEST_F(MemberCardTest, TheMemberCardButtonPreviewsTheShippedLayout)
 {
-    QDir().mkpath(DefaultLayoutsFolder());
+    QDir().mkpath(ProgramFolder() + "Defdizayn");  // the program folder's own shipped layouts
     ASSERT_TRUE(QFile::copy(QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/UYEKART.RAP"),
                             DefaultLayoutsFolder() + "UYEKART.RAP"));
     openCard(1);

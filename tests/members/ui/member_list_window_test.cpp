@@ -183,7 +183,7 @@ namespace {
 
 TEST_F(MemberListWindowTest, PrintPreviewsTheShippedListOverTheListedRows)
 {
-    QDir().mkpath(DefaultLayoutsFolder());
+    QDir().mkpath(ProgramFolder() + "Defdizayn");  // the program folder's own shipped layouts
     ASSERT_TRUE(QFile::copy(QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/UYELER.RAP"),
                             DefaultLayoutsFolder() + "UYELER.RAP"));
     asUser(true, true);

@@ -123,11 +123,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const long idleKb = residentKb();
-    const BenchOptions options = ReadBenchOptions(
-        app.arguments(), {1000000, QDir::temp().filePath(QStringLiteral("tervona-bench/BENCH.FDB")), 5, {}});
-    const long long members = options.members;
-    const int repeat = options.repeat;
-    const QString path = options.database;
+    const auto [members, path, repeat, unused] =
+        ReadBenchOptions(app.arguments(), {1000000, SharedBenchDatabase(), 5, {}});
 
     EnsureSeededDatabase(path, members);
 

@@ -83,11 +83,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const BenchOptions options = ReadBenchOptions(
-        app.arguments(), {1000000, QDir::temp().filePath(QStringLiteral("tervona-bench/BENCH.FDB")), 5, {}});
-    const long long members = options.members;
-    const int repeat = options.repeat;
-    const QString path = options.database;
+    const auto [members, path, repeat, unused] =
+        ReadBenchOptions(app.arguments(), {1000000, SharedBenchDatabase(), 5, {}});
     EnsureSeededDatabase(path, members);
 
     // isql-fb first: the embedded engine lets one process at a time have

@@ -63,6 +63,11 @@ BenchOptions ReadBenchOptions(const QStringList& arguments, BenchOptions options
     return options;
 }
 
+QString SharedBenchDatabase()
+{
+    return QDir::temp().filePath(QStringLiteral("tervona-bench/BENCH.FDB"));
+}
+
 QStringList BenchConnectionParams()
 {
     return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=bench"), QStringLiteral("lc_ctype=WIN1254")};

@@ -22,6 +22,9 @@ struct BenchOptions {
 };
 BenchOptions ReadBenchOptions(const QStringList& arguments, BenchOptions defaults);
 
+// The million-member database the data set and list benchmarks share.
+QString SharedBenchDatabase();
+
 // The connection parameters of the benchmark databases.
 QStringList BenchConnectionParams();
 

@@ -10,17 +10,6 @@ namespace tervona::designer {
 
 namespace {
 
-// The frame line a row 8 to 11 stands for.
-bool& frameLine(ld::FrameLines& frame, int r)
-{
-    switch (r) {
-    case row::LeftLine: return frame.left;
-    case row::RightLine: return frame.right;
-    case row::BottomLine: return frame.bottom;
-    default: return frame.top;
-    }
-}
-
 qint32 whole(double value)
 {
     return qint32(std::lround(value));
@@ -134,16 +123,16 @@ void InspectorRows::applyYesNo(int r, bool on)
         if (r >= row::PageHeaderBand && r <= row::PageFooterBand)
             session_.setBandPresent(ld::Band(r - row::PageHeaderBand), on);
         else if (r >= row::LeftLine && r <= row::TopLine)
-            frameLine(session_.editPage().frame, r) = on;
+            frameLineOfRow(session_.editPage().frame, r) = on;
         break;
     case SelectionKind::Band:
         if (r >= row::LeftLine && r <= row::TopLine)
-            frameLine(session_.editBand(session_.selectedBand()).frame, r) = on;
+            frameLineOfRow(session_.editBand(session_.selectedBand()).frame, r) = on;
         break;
     case SelectionKind::Items:
         for (int index : session_.selectedItems()) {
             if (r >= row::LeftLine && r <= row::TopLine)
-                frameLine(session_.editItem(index).frame, r) = on;
+                frameLineOfRow(session_.editItem(index).frame, r) = on;
             else if (r == row::WordWrap)
                 session_.editItem(index).wordWrap = on;
         }

@@ -53,8 +53,16 @@ QString alignmentText(quint8 alignment)
     }
 }
 
-// The frame line a row 8 to 11 stands for.
-bool& frameLine(ld::FrameLines& frame, int r)
+void showFrame(std::array<QString, kRowCount>& texts, const ld::FrameLines& frame)
+{
+    ld::FrameLines f = frame;
+    for (int r = row::LeftLine; r <= row::TopLine; ++r)
+        texts[size_t(r - 1)] = yesNo(frameLineOfRow(f, r));
+}
+
+} // namespace
+
+bool& frameLineOfRow(ld::FrameLines& frame, int r)
 {
     switch (r) {
     case row::LeftLine: return frame.left;
@@ -63,15 +71,6 @@ bool& frameLine(ld::FrameLines& frame, int r)
     default: return frame.top;
     }
 }
-
-void showFrame(std::array<QString, kRowCount>& texts, const ld::FrameLines& frame)
-{
-    ld::FrameLines f = frame;
-    for (int r = row::LeftLine; r <= row::TopLine; ++r)
-        texts[size_t(r - 1)] = yesNo(frameLine(f, r));
-}
-
-} // namespace
 
 const RowInfo& rowInfo(int r)
 {

@@ -29,6 +29,9 @@ struct RowInfo {
     const char* initialText;
 };
 const RowInfo& rowInfo(int row);
+
+// The frame line a row from LeftLine to TopLine stands for.
+bool& frameLineOfRow(layoutdoc::FrameLines& frame, int row);
 // The choices of a drop-down row other than the field list.
 QStringList fixedChoices(RowEditor editor);
 

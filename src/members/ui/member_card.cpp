@@ -85,18 +85,7 @@ void MemberCard::setMember(double key, DataSet* list)
 
 QWidget* MemberCard::makeTitleStrip()
 {
-    auto* strip = new QWidget(this);
-    auto* line = new QHBoxLayout(strip);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
-    QLabel* title = MakeTitleStrip(QStringLiteral("Üye Kayıtları"), strip);
-    auto* image = new QLabel(strip);
-    image->setObjectName(QStringLiteral("ImageTOP"));
-    image->setAutoFillBackground(true);
-    image->setStyleSheet(title->styleSheet());
-    line->addWidget(image);
-    line->addWidget(title, 1);
-    return strip;
+    return MakePictureTitleStrip(QStringLiteral("Üye Kayıtları"), this);
 }
 
 void MemberCard::bindKeys()

@@ -159,18 +159,7 @@ MemberListWindow::~MemberListWindow()
 
 QWidget* MemberListWindow::makeTitleStrip()
 {
-    auto* strip = new QWidget(this);
-    auto* line = new QHBoxLayout(strip);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
-    titleLabel_ = MakeTitleStrip(listTitle_, strip);
-    auto* image = new QLabel(strip);
-    image->setObjectName(QStringLiteral("ImageTOP"));
-    image->setAutoFillBackground(true);
-    image->setStyleSheet(titleLabel_->styleSheet());
-    line->addWidget(image);
-    line->addWidget(titleLabel_, 1);
-    return strip;
+    return MakePictureTitleStrip(listTitle_, this, &titleLabel_);
 }
 
 QToolBar* MemberListWindow::makeToolBar()

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
@@ -66,6 +67,24 @@ QLabel* MakeTitleStrip(const QString& title, QWidget* parent)
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
     strip->setFont(f);
+    return strip;
+}
+
+QWidget* MakePictureTitleStrip(const QString& title, QWidget* parent, QLabel** titleLabel)
+{
+    auto* strip = new QWidget(parent);
+    auto* line = new QHBoxLayout(strip);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    QLabel* label = MakeTitleStrip(title, strip);
+    auto* image = new QLabel(strip);
+    image->setObjectName(QStringLiteral("ImageTOP"));
+    image->setAutoFillBackground(true);
+    image->setStyleSheet(label->styleSheet());
+    line->addWidget(image);
+    line->addWidget(label, 1);
+    if (titleLabel)
+        *titleLabel = label;
     return strip;
 }
 

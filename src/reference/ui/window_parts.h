@@ -19,6 +19,10 @@ QString ProgramWindowCaption();
 // "BaslikPanel".
 QLabel* MakeTitleStrip(const QString& title, QWidget* parent);
 
+// The same strip with the window's picture ("ImageTOP", filled by
+// FormAyar) at its left; titleLabel receives the strip's title label.
+QWidget* MakePictureTitleStrip(const QString& title, QWidget* parent, QLabel** titleLabel = nullptr);
+
 // A label that shows its text as it is, never as markup.
 QLabel* MakePlainLabel(const QString& text, QWidget* parent);
 

@@ -93,11 +93,12 @@ int main(int argc, char** argv)
     const QString exportSelect = QStringLiteral("SELECT ") + excelColumnsOnTable()
         + QStringLiteral(" FROM UYE WHERE BLUYEKODU>0 AND UYENO<= 100000 ORDER BY UYENO");
     QTemporaryDir work;
-    std::vector<double> isqlFirst, isqlExport;
+    std::vector<double> isqlFirst, isqlExport, isqlBare;
     for (int i = 0; i < repeat; ++i) {
         isqlFirst.push_back(isqlRun(path, QStringLiteral("SET ROWCOUNT 100;\n") + select + QStringLiteral(";\n"),
                                     QStringLiteral("/dev/null")));
         isqlExport.push_back(isqlRun(path, exportSelect + QStringLiteral(";\n"), work.filePath(QStringLiteral("isql.txt"))));
+        isqlBare.push_back(isqlRun(path, QStringLiteral("SELECT 1 FROM RDB$DATABASE;\n"), QStringLiteral("/dev/null")));
     }
 
     setProgramFolder(work.path());
@@ -148,6 +149,10 @@ int main(int argc, char** argv)
     std::printf("a) \"Hepsi\" over %lld members to the first screen (%d rows in the grid): %.1f ms; "
                 "isql-fb first 100 rows: %.1f ms; ratio %.2f\n",
                 members, listed, median(firstScreen), median(isqlFirst), median(firstScreen) / median(isqlFirst));
+    std::printf("   isql-fb starting, attaching and ending alone: %.1f ms, so its first 100 rows take %.1f ms; "
+                "ratio against that %.2f\n",
+                median(isqlBare), median(isqlFirst) - median(isqlBare),
+                median(firstScreen) / std::max(0.001, median(isqlFirst) - median(isqlBare)));
     std::printf("   peak resident memory after \"Hepsi\": %ld KB (%ld KB above the open connection); "
                 "after the exports: %ld KB\n",
                 firstScreenPeakKb, firstScreenPeakKb - connectedKb, peakResidentKb());

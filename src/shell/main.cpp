@@ -24,6 +24,9 @@
 #include "shell/widget_dialogs.h"
 
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 
@@ -47,6 +50,11 @@ bool clientLibraryUsable()
 int main(int argc, char** argv)
 {
     TervonaApplication application(argc, argv);
+    // Qt's own dialogs and buttons (file, colour, font choosers) speak Turkish.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(&qtTexts);
     const StartArguments arguments = ParseStartArguments(application.arguments().mid(1));
     if (!arguments.programFolder.isEmpty())
         setProgramFolder(QDir(arguments.programFolder).absolutePath());

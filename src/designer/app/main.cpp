@@ -3,6 +3,9 @@
 #include "widget_prompts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 using namespace tervona::designer;
 
@@ -10,6 +13,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kApplicationTitle);
+    // Qt's own dialogs and buttons (file, colour, font choosers) speak Turkish.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTexts);
     WidgetPrompts prompts;
     DesignerApp designer(prompts, designerProgramFolder(qEnvironmentVariable("TERVONA_PROGRAM_DIR"),
                                                         QCoreApplication::applicationDirPath()));

@@ -60,14 +60,46 @@ void FieldBinder::write(const QString& field, const QVariant& value)
         throw;
     }
     writing_ = false;
+    if (afterUserChange)
+        afterUserChange(field);
 }
 
 void FieldBinder::refresh()
 {
+    showQuietly([this] {
+        for (const Binding& b : bindings_)
+            b.show();
+    });
+    if (afterRefresh)
+        afterRefresh();
+}
+
+void FieldBinder::showQuietly(const std::function<void()>& change)
+{
+    const bool was = showing_;
     showing_ = true;
-    for (const Binding& b : bindings_)
-        b.show();
-    showing_ = false;
+    try {
+        change();
+    } catch (...) {
+        showing_ = was;
+        throw;
+    }
+    showing_ = was;
+}
+
+void FieldBinder::addBinding(QWidget* widget, const QString& field, std::function<void()> show)
+{
+    bindings_.push_back({widget, field, std::move(show)});
+    showQuietly(bindings_.back().show);
+}
+
+QWidget* FieldBinder::widgetFor(const QString& field) const
+{
+    for (const Binding& b : bindings_) {
+        if (b.field.compare(field, Qt::CaseInsensitive) == 0)
+            return b.widget;
+    }
+    return nullptr;
 }
 
 void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase, int maxLength)
@@ -81,7 +113,7 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase,
         }
         write(field, cased);
     });
-    bindings_.push_back({edit, field, [this, edit, field, maxLength] {
+    addBinding(edit, field, [this, edit, field, maxLength] {
                              // a data set bound before it was opened tells its widths once open
                              const int size = maxLength > 0 ? maxLength : fieldSize(field);
                              if (size > 0 && edit->maxLength() != size)
@@ -91,8 +123,7 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase,
                                                    : QString();
                              if (edit->text() != t)
                                  edit->setText(t);
-                         }});
-    bindings_.back().show();
+                         });
 }
 
 void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
@@ -110,12 +141,11 @@ void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
         if (d.isValid() && d != dataSet_.value(field).toDate())
             write(field, d);
     });
-    bindings_.push_back({edit, field, [this, edit, field] {
+    addBinding(edit, field, [this, edit, field] {
                              const bool has = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty();
                              edit->setText(has ? dataSet_.value(field).toDate().toString(QStringLiteral("dd.MM.yyyy"))
                                                : QString());
-                         }});
-    bindings_.back().show();
+                         });
 }
 
 void FieldBinder::bind(QPlainTextEdit* edit, const QString& field, TextCase textCase, int maxLength)
@@ -138,14 +168,13 @@ void FieldBinder::bind(QPlainTextEdit* edit, const QString& field, TextCase text
         }
         write(field, cased);
     });
-    bindings_.push_back({edit, field, [this, edit, field] {
+    addBinding(edit, field, [this, edit, field] {
                              const QString t = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty()
                                                    ? dataSet_.value(field).toString()
                                                    : QString();
                              if (edit->toPlainText() != t)
                                  edit->setPlainText(t);
-                         }});
-    bindings_.back().show();
+                         });
 }
 
 void FieldBinder::bind(QCheckBox* box, const QString& field, const QString& checkedValue, const QString& uncheckedValue)
@@ -153,11 +182,10 @@ void FieldBinder::bind(QCheckBox* box, const QString& field, const QString& chec
     connect(box, &QCheckBox::clicked, this, [this, field, checkedValue, uncheckedValue](bool checked) {
         write(field, checked ? checkedValue : uncheckedValue);
     });
-    bindings_.push_back({box, field, [this, box, field, checkedValue] {
+    addBinding(box, field, [this, box, field, checkedValue] {
                              const bool has = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty();
                              box->setChecked(has && dataSet_.value(field).toString() == checkedValue);
-                         }});
-    bindings_.back().show();
+                         });
 }
 
 void FieldBinder::bind(QComboBox* box, const QString& field, TextCase textCase)
@@ -176,7 +204,7 @@ void FieldBinder::bind(QComboBox* box, const QString& field, TextCase textCase)
     } else {
         connect(box, &QComboBox::activated, this, [this, box, field](int) { write(field, box->currentText()); });
     }
-    bindings_.push_back({box, field, [this, box, field] {
+    addBinding(box, field, [this, box, field] {
                              const QString t = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty()
                                                    ? dataSet_.value(field).toString()
                                                    : QString();
@@ -185,8 +213,7 @@ void FieldBinder::bind(QComboBox* box, const QString& field, TextCase textCase)
                                  box->setEditText(t);
                              else
                                  box->setCurrentIndex(box->findText(t));
-                         }});
-    bindings_.back().show();
+                         });
 }
 
 } // namespace tervona

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <vector>
 
@@ -43,13 +44,31 @@ public:
     // the events that putting it into edit or insert state raise run.
     bool isWriting() const { return writing_; }
 
+    DataSet& dataSet() const { return dataSet_; }
+    // The widget that shows a field, for putting the focus there.
+    QWidget* widgetFor(const QString& field) const;
+
+    // After the widgets were filled from the row, and after the user
+    // changed a field's value.
+    std::function<void()> afterRefresh;
+    std::function<void(const QString& field)> afterUserChange;
+
+protected:
+    // A widget of another kind: show puts the field's value into it; the
+    // widget's own signals call write(). It is shown at once.
+    void addBinding(QWidget* widget, const QString& field, std::function<void()> show);
+    // The user's value into the record buffer, putting the data set into
+    // edit first; nothing while the widgets are being filled.
+    void write(const QString& field, const QVariant& value);
+    // Runs a change of a widget that must not count as the user's.
+    void showQuietly(const std::function<void()>& change);
+
 private:
     struct Binding {
         QWidget* widget;
         QString field;
         std::function<void()> show;
     };
-    void write(const QString& field, const QVariant& value);
     int fieldSize(const QString& field) const;
 
     DataSet& dataSet_;

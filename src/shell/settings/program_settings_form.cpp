@@ -99,7 +99,7 @@ ProgramSettingsForm::ProgramSettingsForm(D_Genel& genel, QWidget* parent) : QDia
         pages_->setCurrentIndex(tree_->indexOfTopLevelItem(item));
         heading_->setText(item->text(0));
     });
-    binder_->afterReload = [this] { numbers_->applyDecisionScheme(); };
+    binder_->afterRefresh = [this] { numbers_->applyDecisionScheme(); };
     binder_->afterUserChange = [this](const QString& field) {
         if (field == QLatin1String("KARAR_KULSEKLI"))
             numbers_->applyDecisionScheme();

@@ -46,79 +46,27 @@ QVariant textValue(const QString& text)
 
 } // namespace
 
-SettingsFieldBinder::SettingsFieldBinder(DataSet& dataSet, QObject* parent) : QObject(parent), dataSet_(dataSet)
-{
-    subscription_ = dataSet_.subscribe([this](const DataSetChange& change) {
-        if (change.kind != DataSetChange::RowsFetched && !writing_)
-            reload();
-    });
-}
-
-SettingsFieldBinder::~SettingsFieldBinder()
-{
-    dataSet_.unsubscribe(subscription_);
-}
+SettingsFieldBinder::SettingsFieldBinder(DataSet& dataSet, QObject* parent) : FieldBinder(dataSet, parent) {}
 
 bool SettingsFieldBinder::hasRow() const
 {
-    return dataSet_.isActive() && (dataSet_.isEditing() || !dataSet_.isEmpty());
+    return dataSet().isActive() && (dataSet().isEditing() || !dataSet().isEmpty());
 }
 
 QVariant SettingsFieldBinder::current(const QString& field) const
 {
-    return hasRow() ? dataSet_.value(field) : QVariant();
+    return hasRow() ? dataSet().value(field) : QVariant();
 }
 
 void SettingsFieldBinder::add(const QString& field, QWidget* widget, std::function<void(const QVariant&)> show)
 {
-    bindings_.push_back({field, widget, std::move(show)});
-    showing_ = true;
-    bindings_.back().show(current(field));
-    showing_ = false;
-}
-
-void SettingsFieldBinder::write(const QString& field, const QVariant& value)
-{
-    if (showing_)
-        return;
-    writing_ = true;
-    try {
-        if (!dataSet_.isEditing())
-            dataSet_.edit();
-        dataSet_.setValue(field, value);
-    } catch (...) {
-        writing_ = false;
-        reload();
-        throw;
-    }
-    writing_ = false;
-    if (afterUserChange)
-        afterUserChange(field);
-}
-
-void SettingsFieldBinder::reload()
-{
-    showing_ = true;
-    for (const Binding& b : bindings_)
-        b.show(current(b.field));
-    showing_ = false;
-    if (afterReload)
-        afterReload();
-}
-
-QWidget* SettingsFieldBinder::widgetFor(const QString& field) const
-{
-    for (const Binding& b : bindings_) {
-        if (b.field.compare(field, Qt::CaseInsensitive) == 0)
-            return b.widget;
-    }
-    return nullptr;
+    addBinding(widget, field, [this, field, show = std::move(show)] { show(current(field)); });
 }
 
 void SettingsFieldBinder::bindText(QLineEdit* edit, const QString& field)
 {
-    if (dataSet_.isActive() && dataSet_.hasField(field)) {
-        const int size = dataSet_.fieldDef(dataSet_.fieldIndex(field)).size;
+    if (dataSet().isActive() && dataSet().hasField(field)) {
+        const int size = dataSet().fieldDef(dataSet().fieldIndex(field)).size;
         if (size > 0)
             edit->setMaxLength(size);
     }
@@ -161,10 +109,10 @@ void SettingsFieldBinder::bindDate(QLineEdit* edit, const QString& field)
         bool ok = false;
         parse(edit->text(), &ok);
         if (!ok) {
-            showing_ = true;
-            edit->setText(current(field).toDate().toString(kDateFormat));
-            edit->setCursorPosition(0);
-            showing_ = false;
+            showQuietly([&] {
+                edit->setText(current(field).toDate().toString(kDateFormat));
+                edit->setCursorPosition(0);
+            });
         }
     });
     add(field, edit, [edit](const QVariant& v) {

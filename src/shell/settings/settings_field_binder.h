@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/ui/field_binder.h"
+
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
-#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -14,23 +14,14 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace tervona {
-class DataSet;
-}
-
 namespace tervona::settings {
 
-
-// Keeps widgets in step with the fields of a data set's current row. What
-// the user changes goes into the record buffer at once, putting the data
-// set into edit first; whatever changes the row (opening, posting,
-// cancelling, another window's edit) is shown again in every widget.
-class SettingsFieldBinder : public QObject {
+// The settings forms' kinds of widget on top of the common binder: text
+// where empty means no value, memo lines kept with CR LF, dates typed
+// whole, numbers, labels, radio groups and check boxes with their values.
+class SettingsFieldBinder : public FieldBinder {
 public:
     explicit SettingsFieldBinder(DataSet& dataSet, QObject* parent = nullptr);
-    ~SettingsFieldBinder() override;
-
-    DataSet& dataSet() const { return dataSet_; }
 
     void bindText(QLineEdit* edit, const QString& field);
     // Lines are kept with CR LF ends, as every workstation stores them.
@@ -44,34 +35,13 @@ public:
     void bindChoice(QButtonGroup* group, const QString& field, const QList<QVariant>& values);
     void bindCheck(QCheckBox* box, const QString& field, const QVariant& ticked, const QVariant& cleared);
 
-    // The widget that shows a field, for putting the focus there.
-    QWidget* widgetFor(const QString& field) const;
-
     // Shows the current row in every widget.
-    void reload();
-
-    // After the widgets were filled from the row, and after the user
-    // changed the field's value.
-    std::function<void()> afterReload;
-    std::function<void(const QString& field)> afterUserChange;
+    void reload() { refresh(); }
 
 private:
-    struct Binding {
-        QString field;
-        QWidget* widget;
-        std::function<void(const QVariant&)> show;
-    };
-
     void add(const QString& field, QWidget* widget, std::function<void(const QVariant&)> show);
-    void write(const QString& field, const QVariant& value);
     QVariant current(const QString& field) const;
     bool hasRow() const;
-
-    DataSet& dataSet_;
-    int subscription_ = 0;
-    bool writing_ = false;
-    bool showing_ = false;
-    std::vector<Binding> bindings_;
 };
 
 } // namespace tervona::settings

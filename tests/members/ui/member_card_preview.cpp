@@ -4,6 +4,8 @@
 //   member_card_preview grab <folder> [WxH]    every page into <folder>/K_UyeF_<page>.png
 // Run it through tests/support/fbtest-launch.sh with the embedded-engine
 // folder the test fixture prepared.
+#include "preview_session.h"
+
 #include "common/folders.h"
 #include "common/user_dialogs.h"
 #include "data/d_dosya.h"
@@ -79,7 +81,7 @@ void grabAll(D_Genel& genel, const QString& folder, const QSize& size)
 {
     static const char* const names[] = {"genel", "ozel", "uye", "notlar", "dosya"};
     for (int page = 0; page < 5; ++page) {
-        OpenFormScope open(QLatin1String(kMemberCardFormName));
+        OpenFormScope open{QLatin1String(kMemberCardFormName)};
         MemberCard card(genel);
         card.setMember(1, nullptr);
         card.resize(size);
@@ -96,25 +98,14 @@ void grabAll(D_Genel& genel, const QString& folder, const QSize& size)
 int main(int argc, char** argv)
 {
     TervonaApplication application(argc, argv);
-    setApplicationTitle(QStringLiteral("Kavrelon Tervona"));
-    WidgetDialogs dialogs;
-    setUserDialogs(&dialogs);
     const QStringList args = application.arguments();
     const QString which = args.value(1, QStringLiteral("show"));
 
-    QTemporaryDir folder;
-    setProgramFolder(folder.path());
-    EnsureFolder(DataFolder());
-    EnsureFolder(DefaultLayoutsFolder());
-    QFile::copy(QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/UYEKART.RAP"), DefaultLayoutsFolder() + QStringLiteral("UYEKART.RAP"));
-    CreateMainDatabase(DataFolder() + QStringLiteral("TERVONA.FDB"), QStringLiteral("x"));
-    CreateDocumentsDatabase(DataFolder() + QStringLiteral("DOSYA.FDB"), QStringLiteral("x"));
-    D_Dosya dosya;
-    D_Genel genel(dosya);
-    genel.Connect(ConnectMode::Server, QString(), QStringLiteral("x"));
-    genel.Ayar_Ds.open();
-    genel.Varsayilan();
-    app().genel = &genel;
+    PreviewSession preview;
+    D_Genel& genel = preview.genel;
+    const QString layouts = ProgramFolder() + QStringLiteral("Defdizayn/");
+    QDir().mkpath(layouts);
+    QFile::copy(QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/UYEKART.RAP"), layouts + QStringLiteral("UYEKART.RAP"));
     InstallReferenceRules(genel);
     InstallMemberWindowHooks(genel);
     fillSample(genel);
@@ -138,6 +129,5 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, card, [card, page] { card->pages()->setCurrentIndex(page); });
         ShowFormModal(card);
     }
-    genel.Disconnect();
     return 0;
 }

@@ -5,6 +5,8 @@
 //   reference_preview grab <folder>          every window into <folder>/<form name>.png
 // Run it through tests/support/fbtest-launch.sh with the embedded-engine
 // folder the test fixture prepared.
+#include "preview_session.h"
+
 #include "common/folders.h"
 #include "common/user_dialogs.h"
 #include "data/d_dosya.h"
@@ -136,23 +138,11 @@ int main(int argc, char** argv)
 {
     // Errors out of a button reach the program's own handler.
     TervonaApplication application(argc, argv);
-    setApplicationTitle(QStringLiteral("Kavrelon Tervona"));
-    WidgetDialogs dialogs;
-    setUserDialogs(&dialogs);
     const QStringList args = application.arguments();
     const QString which = args.value(1, QStringLiteral("branch"));
 
-    QTemporaryDir folder;
-    setProgramFolder(folder.path());
-    EnsureFolder(DataFolder());
-    CreateMainDatabase(DataFolder() + QStringLiteral("TERVONA.FDB"), QStringLiteral("x"));
-    CreateDocumentsDatabase(DataFolder() + QStringLiteral("DOSYA.FDB"), QStringLiteral("x"));
-    D_Dosya dosya;
-    D_Genel genel(dosya);
-    genel.Connect(ConnectMode::Server, QString(), QStringLiteral("x"));
-    genel.Ayar_Ds.open();
-    genel.Varsayilan();
-    app().genel = &genel;
+    PreviewSession preview;
+    D_Genel& genel = preview.genel;
     InstallReferenceRules(genel);
     fillSample(genel);
 
@@ -168,6 +158,5 @@ int main(int argc, char** argv)
         QObject::connect(w.get(), &QDialog::finished, &application, &QApplication::quit);
         result = application.exec();
     }
-    genel.Disconnect();
     return result;
 }

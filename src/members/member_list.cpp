@@ -72,7 +72,6 @@ int MemberList::run(const FilterValues& values, int sortIndex, bool reverse)
 void MemberList::open(const FilterValues& values, int sortIndex, bool reverse)
 {
     query_.close();
-    count_ = 0;
     // The union's own values are the same on every row.
     for (size_t i = 0; i < std::size(kUnionColumns); ++i)
         unionValues_[i] = CurrentTextOr(genel_.Ayar_Q, QLatin1String(kUnionColumns[i][1]));
@@ -82,9 +81,8 @@ void MemberList::open(const FilterValues& values, int sortIndex, bool reverse)
 
 int MemberList::countRows()
 {
-    count_ = query_.isActive() ? CountRows(query_, genel_.NewKodu_Tr, QStringLiteral("UYE"), QStringLiteral("BLUYEKODU"))
-                               : -1;
-    return count_;
+    return query_.isActive() ? CountRows(query_, genel_.NewKodu_Tr, QStringLiteral("UYE"), QStringLiteral("BLUYEKODU"))
+                             : -1;
 }
 
 bool MemberList::hasCurrentMember()

@@ -36,7 +36,6 @@ public:
     // server has counted them all.
     void open(const FilterValues& values, int sortIndex, bool reverse);
     int countRows();
-    int count() const { return count_; }
 
     // The key of the current row when there is a member on it.
     bool hasCurrentMember();
@@ -51,7 +50,6 @@ private:
 
     D_Genel& genel_;
     DataSet query_;
-    int count_ = 0;
     std::array<QString, 3> unionValues_;
 };
 

@@ -12,12 +12,6 @@ namespace tervona {
 
 namespace {
 
-LayoutDialogRunner& runner()
-{
-    static LayoutDialogRunner r;
-    return r;
-}
-
 QString runModalDialog(LayoutChoiceList& list, const QString& layoutsFolder, QWidget* parent)
 {
     RaporSecForm form(list, layoutsFolder, parent);
@@ -50,11 +44,10 @@ std::optional<QString> ChooseLayout(const QString& listFile, bool showList, cons
 
 void RaporSec(D_Genel& genel, const QString& listFile, bool print, bool showList, QWidget* parent)
 {
-    const LayoutDialogRunner dialog = runner() ? runner() : LayoutDialogRunner([parent](LayoutChoiceList& list,
-                                                                                        const QString& folder) {
+    const auto layout = ChooseLayout(listFile, showList, ReportsFolder(), [parent](LayoutChoiceList& list,
+                                                                                    const QString& folder) {
         return runModalDialog(list, folder, parent);
     });
-    const auto layout = ChooseLayout(listFile, showList, ReportsFolder(), dialog);
     if (!layout)
         return;
     OzelRaporF report(genel);
@@ -88,11 +81,6 @@ QMenu* MakeOzelRaporMenu(QWidget* owner, D_Genel& genel, const QString& formName
         });
     }
     return menu;
-}
-
-void setLayoutDialogRunner(LayoutDialogRunner r)
-{
-    runner() = std::move(r);
 }
 
 } // namespace tervona

@@ -35,7 +35,4 @@ void RaporSec(D_Genel& genel, const QString& listFile, bool print, bool showList
 QMenu* MakeOzelRaporMenu(QWidget* owner, D_Genel& genel, const QString& formName,
                          std::function<bool()> mayPrint = {});
 
-// How RaporSec shows its dialog; the program's modal dialog when unset.
-void setLayoutDialogRunner(LayoutDialogRunner runner);
-
 } // namespace tervona

@@ -31,7 +31,6 @@ public:
     QCheckBox* flag(const QString& key, const QString& caption, QWidget* parent);
 
     QWidget* widget(const QString& key) const { return widgets_.value(key); }
-    QStringList keys() const { return order_; }
 
     FilterValues values() const;
     QVariant value(const QString& key) const;

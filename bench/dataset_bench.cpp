@@ -30,7 +30,6 @@ namespace {
 
 const QString kSelect = QStringLiteral("SELECT * FROM UYE ORDER BY UYENO");
 
-
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -40,7 +39,9 @@ double median(std::vector<double> v)
 // Every column of the row is read, so both sides pay for the values.
 volatile size_t sink = 0;
 
-double rawFirstRows(fb::Connection& c, int rows)
+// Reads up to limit rows (all with -1) through the plain wrapper; count
+// gets the rows read. Gives the milliseconds from preparing to the last row.
+double rawRead(fb::Connection& c, long long limit, long long& count)
 {
     QElapsedTimer t;
     t.start();
@@ -48,16 +49,17 @@ double rawFirstRows(fb::Connection& c, int rows)
     fb::Statement st(c, tr);
     st.prepare(kSelect);
     auto cur = st.openCursor();
-    for (int i = 0; i < rows && cur->fetch(); ++i)
+    for (count = 0; count != limit && cur->fetch(); ++count)
         for (int col = 0; col < cur->layout().size(); ++col)
-            sink += size_t(cur->value(col).isNull());
+            sink = sink + size_t(cur->value(col).isNull());
     const double ms = double(t.nsecsElapsed()) / 1e6;
     cur.reset();
     tr.commit();
     return ms;
 }
 
-double dataSetFirstRows(fb::Connection& c, int rows)
+// The same through the data set.
+double dataSetRead(fb::Connection& c, long long limit, long long& count)
 {
     QElapsedTimer t;
     t.start();
@@ -65,52 +67,9 @@ double dataSetFirstRows(fb::Connection& c, int rows)
     DataSet ds(c, tr, QStringLiteral("Uye_Ds"));
     ds.setSelectSql(kSelect);
     ds.open();
-    for (int i = 0; i < rows && !ds.eof(); ++i) {
+    for (count = 0; count != limit && !ds.eof(); ++count, ds.next())
         for (int col = 0; col < ds.fieldCount(); ++col)
-            sink += size_t(ds.field(col).value().isNull());
-        ds.next();
-    }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    ds.close();
-    tr.commit();
-    return ms;
-}
-
-double rawAll(fb::Connection& c, long long& count)
-{
-    QElapsedTimer t;
-    t.start();
-    fb::Transaction tr(c);
-    fb::Statement st(c, tr);
-    st.prepare(kSelect);
-    auto cur = st.openCursor();
-    count = 0;
-    while (cur->fetch()) {
-        for (int col = 0; col < cur->layout().size(); ++col)
-            sink += size_t(cur->value(col).isNull());
-        ++count;
-    }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    cur.reset();
-    tr.commit();
-    return ms;
-}
-
-double dataSetAll(fb::Connection& c, long long& count)
-{
-    QElapsedTimer t;
-    t.start();
-    fb::Transaction tr(c);
-    DataSet ds(c, tr, QStringLiteral("Uye_Ds"));
-    ds.setSelectSql(kSelect);
-    ds.open();
-    count = 0;
-    while (!ds.eof()) {
-        for (int col = 0; col < ds.fieldCount(); ++col)
-            sink += size_t(ds.field(col).value().isNull());
-        ++count;
-        ds.next();
-    }
+            sink = sink + size_t(ds.field(col).value().isNull());
     const double ms = double(t.nsecsElapsed()) / 1e6;
     ds.close();
     tr.commit();
@@ -151,8 +110,9 @@ int main(int argc, char** argv)
 
     std::vector<double> rawFirst, dsFirst;
     for (int i = 0; i < repeat; ++i) {
-        rawFirst.push_back(rawFirstRows(c, 100));
-        dsFirst.push_back(dataSetFirstRows(c, 100));
+        long long read = 0;
+        rawFirst.push_back(rawRead(c, 100, read));
+        dsFirst.push_back(dataSetRead(c, 100, read));
     }
     std::printf("a) open + first 100 rows: data set %.2f ms, raw %.2f ms, ratio %.3f\n", median(dsFirst),
                 median(rawFirst), median(dsFirst) / median(rawFirst));
@@ -160,8 +120,8 @@ int main(int argc, char** argv)
     std::vector<double> rawEvery, dsEvery;
     long long rawCount = 0, dsCount = 0;
     for (int i = 0; i < std::max(1, repeat / 2); ++i) {
-        rawEvery.push_back(rawAll(c, rawCount));
-        dsEvery.push_back(dataSetAll(c, dsCount));
+        rawEvery.push_back(rawRead(c, -1, rawCount));
+        dsEvery.push_back(dataSetRead(c, -1, dsCount));
     }
     std::printf("b) all %lld rows, every column: data set %.0f ms, raw %.0f ms, ratio %.3f\n", dsCount,
                 median(dsEvery), median(rawEvery), median(dsEvery) / median(rawEvery));

@@ -25,10 +25,10 @@ struct ListGrid::Private {
     GridLayout layout;
     ListGridModel* model = nullptr;
     FrozenColumns* frozen = nullptr;
-    QString formName;
-    QPointer<QStatusBar> statusBar;
-    QPointer<QLabel> firstPanel;
-    QPointer<QLabel> countPanel;
+    QString formName{};
+    QPointer<QStatusBar> statusBar{};
+    QPointer<QLabel> firstPanel{};
+    QPointer<QLabel> countPanel{};
     bool following = false;  // the selection is being moved to the data set's row
     bool applying = false;   // widths are being set from the layout
     bool fetchQueued = false;

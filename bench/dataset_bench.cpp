@@ -5,6 +5,7 @@
 //   d) memory after reading the first 100 rows
 // Usage: bench_dataset [--members N] [--db PATH] [--repeat R]
 // The database is seeded once and kept at PATH for later runs.
+#include "bench_timing.h"
 #include "common/folders.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
@@ -26,15 +27,13 @@
 
 using namespace tervona;
 
+using tervona::bench::median;
+using tervona::bench::milliseconds;
+
 namespace {
 
 const QString kSelect = QStringLiteral("SELECT * FROM UYE ORDER BY UYENO");
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Every column of the row is read, so both sides pay for the values.
 volatile size_t sink = 0;
@@ -52,7 +51,7 @@ double rawRead(fb::Connection& c, long long limit, long long& count)
     for (count = 0; count != limit && cur->fetch(); ++count)
         for (int col = 0; col < cur->layout().size(); ++col)
             sink = sink + size_t(cur->value(col).isNull());
-    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const double ms = milliseconds(t);
     cur.reset();
     tr.commit();
     return ms;
@@ -70,7 +69,7 @@ double dataSetRead(fb::Connection& c, long long limit, long long& count)
     for (count = 0; count != limit && !ds.eof(); ++count, ds.next())
         for (int col = 0; col < ds.fieldCount(); ++col)
             sink = sink + size_t(ds.field(col).value().isNull());
-    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const double ms = milliseconds(t);
     ds.close();
     tr.commit();
     return ms;
@@ -141,7 +140,7 @@ int main(int argc, char** argv)
         t.start();
         for (int i = 0; i < kCalls; ++i)
             genel.NewKodu(1, QStringLiteral("PERSONEL_GEN"));
-        const double s = double(t.nsecsElapsed()) / 1e9;
+        const double s = tervona::bench::seconds(t);
         std::printf("c) NewKodu: %.0f calls per second (%d calls)\n", kCalls / s, kCalls);
         genel.Disconnect();
     }

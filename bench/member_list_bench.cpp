@@ -7,6 +7,7 @@
 //      against isql-fb writing the same columns to a file
 // Usage: bench_member_list [--members N] [--db PATH] [--repeat R]
 // The database is seeded once and kept at PATH for later runs.
+#include "bench_timing.h"
 #include "common/folders.h"
 #include "common/scripted_dialogs.h"
 #include "common/shell_open.h"
@@ -16,6 +17,8 @@
 #include "member_seed.h"
 #include "members/member_list_columns.h"
 #include "members/ui/member_list_window.h"
+#include "members/ui/member_windows.h"
+#include "reference/ui/reference_windows.h"
 #include "output/ui/list_grid.h"
 #include "process_memory.h"
 
@@ -34,15 +37,12 @@
 
 using namespace tervona;
 
+using tervona::bench::median;
+using tervona::bench::milliseconds;
+
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
-double milliseconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 // One isql-fb run of the script on the database; its output goes to out.
 double isqlRun(const QString& database, const QString& script, const QString& out)
@@ -111,13 +111,17 @@ int main(int argc, char** argv)
     genel.Tervona_DB.setParams(BenchConnectionParams());
     genel.Tervona_DB.open();
     genel.RefreshSettingsQuery();
+    ReferenceModule reference(genel);
+    ReferenceWindows referenceWindows(reference);
+    MembersModule memberRules(genel);
+    MemberWindows memberWindows(memberRules, referenceWindows);
     const long connectedKb = residentKb();
 
     std::vector<double> firstScreen, exports;
     int listed = 0;
     long firstScreenPeakKb = 0;
     for (int i = 0; i < repeat; ++i) {
-        MemberListWindow window(genel, kMemberListTitle, false);
+        MemberListWindow window(memberWindows, kMemberListTitle, false);
         window.show();
         QApplication::processEvents();
         QElapsedTimer t;

@@ -9,6 +9,7 @@
 // Usage: bench_member_save [--members N] [--existing M] [--repeat R]
 // A fresh program folder with M members already registered is made in the
 // temporary folder for every run.
+#include "bench_timing.h"
 #include "common/folders.h"
 #include "common/user_dialogs.h"
 #include "data/d_dosya.h"
@@ -18,7 +19,7 @@
 #include "data/fb/fb_transaction.h"
 #include "data/session_state.h"
 #include "member_seed.h"
-#include "members/member_rules.h"
+#include "members/members_module.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,6 +29,9 @@
 #include <vector>
 
 using namespace tervona;
+
+using tervona::bench::median;
+using tervona::bench::milliseconds;
 
 namespace {
 
@@ -53,11 +57,6 @@ void run(D_Genel& genel, const QString& sql)
     t.commit();
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 // Members per second.
 double plainInserts(D_Genel& genel, int count, long long firstKey)
@@ -82,16 +81,15 @@ double plainInserts(D_Genel& genel, int count, long long firstKey)
         st.execute();
         t.commitRetaining();
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const double seconds = tervona::bench::seconds(timer);
     t.commit();
     return count / seconds;
 }
 
 double ruleSaves(D_Genel& genel, int count, bool cardOpen)
 {
-    MemberHooks hooks;
-    hooks.cardOpen = [cardOpen] { return cardOpen; };
-    InstallMemberRules(genel, hooks);
+    MembersModule members(genel);
+    members.hooks.cardOpen = [cardOpen] { return cardOpen; };
     DataSet& m = genel.Uye_Ds;
     m.setSelectSql(QStringLiteral("SELECT * FROM UYE WHERE BLUYEKODU IS NULL"));
     m.open();
@@ -106,7 +104,7 @@ double ruleSaves(D_Genel& genel, int count, bool cardOpen)
         m.setValue(QStringLiteral("IL"), QStringLiteral("İST"));
         m.post();
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const double seconds = tervona::bench::seconds(timer);
     m.close();
     return count / seconds;
 }

@@ -5,6 +5,7 @@
 //   c) peak resident memory
 // Usage: bench_render [--members N] [--db PATH] [--pdf OUT] [--repeat R]
 // The database is seeded once and kept at PATH for later runs.
+#include "bench_timing.h"
 #include "data/database_creation.h"
 #include "data/dataset.h"
 #include "data/fb/fb_connection.h"
@@ -25,10 +26,12 @@
 
 using namespace tervona;
 
+using tervona::bench::median;
+using tervona::bench::seconds;
+
 namespace {
 
 
-double seconds(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
 } // namespace
 
@@ -100,10 +103,8 @@ int main(int argc, char** argv)
         write.push_back(seconds(t));
         tr.commit();
     }
-    std::sort(build.begin(), build.end());
-    std::sort(write.begin(), write.end());
-    const double b = build[build.size() / 2];
-    const double w = write[write.size() / 2];
+    const double b = median(build);
+    const double w = median(write);
     std::printf("UYELER.RAP over %lld members: %d pages, %.1f KB of PDF\n", rows, pages,
                 double(QFileInfo(pdf).size()) / 1024.0);
     std::printf("a) build (rows read, pages laid out): %.2f s (median of %d)\n", b, repeat);

@@ -7,6 +7,7 @@
 // Usage: bench_startup [--runs N] [--platform offscreen|xcb]   (21 runs each by default)
 // The program folder is a fresh temporary one with both databases made
 // beforehand, so that the first start does not stop at its message.
+#include "bench_timing.h"
 #include "common/folders.h"
 #include "data/database_creation.h"
 
@@ -48,7 +49,7 @@ double startOnce(const QString& program, const QProcessEnvironment& environment)
             break;
         said += process.readAllStandardOutput();
     }
-    const double elapsed = clock.nsecsElapsed() / 1e6;
+    const double elapsed = tervona::bench::milliseconds(clock);
     process.waitForFinished(10000);
     if (process.state() != QProcess::NotRunning) {
         process.kill();

@@ -4,6 +4,9 @@
 
 namespace tervona {
 
+inline const QString kMakerName = QStringLiteral("Kavrelon");
+inline const QString kProgramName = QStringLiteral("Tervona");
+
 // The version string the program carries; the database keeps the one of the
 // last administrator session to compare against.
 QString ProgramVersion(); // "s5.05.03"

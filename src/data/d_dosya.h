@@ -20,7 +20,8 @@ public:
     DataSet Dosya_Ds{Dosya_DB, Dosya_Tr, QStringLiteral("Dosya_Ds")};
 
     void Disconnect();
-    // Key generation on the documents database; -1 on any error.
+    // Key generation on the documents database; a failure raises the
+    // database's error, as NewKodu does.
     int NewKoduRs(int increment, const QString& generator);
 };
 

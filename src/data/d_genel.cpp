@@ -53,6 +53,11 @@ int D_Genel::NewKodu(int increment, const QString& generator)
     return GenerateKey(Tervona_DB, NewKodu_Tr, increment, generator);
 }
 
+int D_Genel::CurrentKodu(const QString& generator)
+{
+    return GeneratorValueOrMinusOne(Tervona_DB, NewKodu_Tr, generator);
+}
+
 void D_Genel::closeTransactions()
 {
     for (fb::Transaction* t : {&Tervona_Tr, &NewKodu_Tr, &Uye_Tr, &Odeme_Tr, &Update_Tr}) {

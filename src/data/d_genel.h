@@ -66,8 +66,12 @@ public:
     void Disconnect();
     bool isConnected() const { return Tervona_DB.isConnected(); }
 
-    // Key generation on the main database; -1 on any error.
+    // Key generation on the main database: moves the generator by
+    // increment and returns its new value. A failure raises the database's
+    // error, which stops the save it was drawn for.
     int NewKodu(int increment, const QString& generator);
+    // A generator's current value for a display; -1 when it cannot be read.
+    int CurrentKodu(const QString& generator);
 
     // Re-reads the organisation settings into Ayar_Q.
     void RefreshSettingsQuery();
@@ -83,12 +87,12 @@ public:
 
     // Ran after each connection with the database's on-disk structure;
     // older than 11.1 means the maintenance of backup and restore runs.
+    // Nothing sets it until the backup and restore feature exists, so an
+    // old database is only upgraded by the login for now.
     std::function<void(int odsMajor, int odsMinor, bool serverMode)> onNeedsMaintenance;
     // Asks the desktop to open a file (the list of database files that
     // could not be renamed).
     std::function<void(const QString& file)> openFile;
-    // The money formats changed; the payments data set applies them.
-    std::function<void()> onMoneyFormatsChanged;
 
     D_Dosya& dosya() { return dosya_; }
 

@@ -65,8 +65,6 @@ void D_Genel::HassasiyetAyarla(bool fromEditable)
     MoneyDecimals = n;
     MoneyDisplayFormat = f.display;
     MoneyEditFormat = f.edit;
-    if (onMoneyFormatsChanged)
-        onMoneyFormatsChanged();
 }
 
 } // namespace tervona

@@ -8,6 +8,7 @@
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 
+#include <QScopeGuard>
 #include <ibase.h>
 
 #include <QRegularExpression>
@@ -218,15 +219,12 @@ int DataSet::fetchMore(int count)
     if (!cursor_ || count <= 0)
         return 0;
     const int before = int(rows_.size());
-    ++disabledCount_;  // one notice for the whole batch
-    try {
+    {
+        ++disabledCount_;  // one notice for the whole batch
+        const auto enable = qScopeGuard([this] { --disabledCount_; });
         for (int i = 0; i < count && fetchOne(); ++i) {
         }
-    } catch (...) {
-        --disabledCount_;
-        throw;
     }
-    --disabledCount_;
     const int got = int(rows_.size()) - before;
     if (got > 0)
         notify({DataSetChange::RowsFetched, before, int(rows_.size()) - 1});

@@ -6,6 +6,7 @@
 #include "data/data_error.h"
 #include "data/fb/fb_blob.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 namespace tervona {
@@ -250,15 +251,11 @@ void DataSet::computeCalculated(int row, std::vector<QVariant>& values)
     std::vector<QVariant>* savedTarget = calcTarget_;
     calcRow_ = row;
     calcTarget_ = &values;
-    try {
-        onCalcFields(*this);
-    } catch (...) {
+    const auto restore = qScopeGuard([&] {
         calcRow_ = savedRow;
         calcTarget_ = savedTarget;
-        throw;
-    }
-    calcRow_ = savedRow;
-    calcTarget_ = savedTarget;
+    });
+    onCalcFields(*this);
 }
 
 void DataSet::recalcCurrent()

@@ -6,6 +6,7 @@
 #include "data/data_error.h"
 #include "data/dataset_scroll_guard.h"
 
+#include <QScopeGuard>
 #include <QRegularExpression>
 
 namespace tervona {
@@ -126,18 +127,15 @@ void DataSet::requeryKeepPosition()
     ensureActive("requery");
     checkBrowseMode();
     const QVariant key = current_ >= 0 ? valueAt(current_, 0) : QVariant();
-    disableControls();
-    try {
+    {
+        disableControls();
+        const auto enable = qScopeGuard([this] { enableControls(); });
         ScrollGuard guard;
         close();
         open();
         if (!key.isNull())
             locate(fields_.empty() ? QString() : fields_[0].name, key);
-    } catch (...) {
-        enableControls();
-        throw;
     }
-    enableControls();
     if (!ScrollGuard::active())
         fire(afterScroll);
 }

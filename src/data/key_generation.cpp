@@ -1,11 +1,13 @@
 #include "data/key_generation.h"
 
+#include "data/data_error.h"
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace tervona {
 
@@ -13,17 +15,11 @@ int GenerateKey(fb::Connection& connection, fb::Transaction& keyTransaction, int
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     if (!identifier.match(generator).hasMatch())
-        return -1;
-    bool started = false;
-    int result = -1;
-    try {
-        started = keyTransaction.ensureStarted();
-        const QString sql = QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment);
-        result = qint32(fb::Statement::scalar(connection, keyTransaction, sql).toLongLong());
-    } catch (const fb::FbError&) {
-        result = -1;
-    }
-    if (started) {
+        throw DataError(QStringLiteral("Geçersiz sayaç adı: %1").arg(generator));
+    const bool started = keyTransaction.ensureStarted();
+    const auto finish = qScopeGuard([&] {
+        if (!started)
+            return;
         try {
             keyTransaction.commit();
         } catch (const fb::FbError&) {
@@ -33,8 +29,20 @@ int GenerateKey(fb::Connection& connection, fb::Transaction& keyTransaction, int
             } catch (const fb::FbError&) {
             }
         }
+    });
+    const QString sql = QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment);
+    return qint32(fb::Statement::scalar(connection, keyTransaction, sql).toLongLong());
+}
+
+int GeneratorValueOrMinusOne(fb::Connection& connection, fb::Transaction& keyTransaction, const QString& generator)
+{
+    try {
+        return GenerateKey(connection, keyTransaction, 0, generator);
+    } catch (const fb::FbError&) {
+        return -1;
+    } catch (const DataError&) {
+        return -1;
     }
-    return result;
 }
 
 } // namespace tervona

@@ -15,7 +15,6 @@ struct SessionState {
     QString UserLastName;
     QString UserBranchCode;
     QString UserBranchName;
-    QString SqlQuote = QStringLiteral("'");
     bool FirstActivation = true;
     bool RestoreMode = false;
     QString SpeedBarFile;

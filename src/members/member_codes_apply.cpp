@@ -1,5 +1,5 @@
 // The code rules applied to the member being edited.
-#include "common/dataset_sql_helpers.h"
+#include "data/helpers/dataset_sql_helpers.h"
 #include "common/sql_literal.h"
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"

@@ -1,7 +1,7 @@
 #include "members/member_list.h"
 
-#include "common/dataset_sql_helpers.h"
-#include "common/row_counting.h"
+#include "data/helpers/dataset_sql_helpers.h"
+#include "data/helpers/row_counting.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
 

@@ -1,6 +1,6 @@
 #include "members/member_rules.h"
 
-#include "common/dataset_sql_helpers.h"
+#include "data/helpers/dataset_sql_helpers.h"
 #include "common/silent_abort.h"
 #include "common/sql_literal.h"
 #include "common/text_rules.h"
@@ -173,11 +173,12 @@ void giveNumbers(D_Genel& genel, DataSet& d)
         d.setValue(QStringLiteral("UYENO"), genel.NewKodu(1, QStringLiteral("UYENO_GEN")));
     if (d.value(QStringLiteral("SUBEUYENO")).isNull()) {
         const QString code = text(d, "SUBEKODU");
-        // A branch whose counter cannot be read leaves the number to a
-        // later save rather than storing "-1" as part of it.
-        const int next = IsValidBranchCode(code) ? genel.NewKodu(1, BranchCounterName(code.toUpper())) : -1;
-        if (next >= 0)
+        // A code that cannot name a counter gets no number; a counter that
+        // cannot be read stops the save with the database's error.
+        if (IsValidBranchCode(code)) {
+            const int next = genel.NewKodu(1, BranchCounterName(code.toUpper()));
             d.setValue(QStringLiteral("SUBEUYENO"), branchPrefix(genel, code) + QString::number(next));
+        }
     }
 }
 
@@ -240,15 +241,15 @@ void beforeSave(D_Genel& genel, const MemberHooks& hooks, DataSet& d)
 
 } // namespace
 
-void InstallMemberRules(D_Genel& genel, MemberHooks hooks)
+void InstallMemberRules(D_Genel& genel, const MemberHooks& hooks)
 {
     DataSet& d = genel.Uye_Ds;
     if (d.fieldIndex(QStringLiteral("ERKEK")) < 0)
         addCalculatedFields(d);
     d.autoCommit = false;  // commits follow the import modes
-    d.afterInsert = [&genel, hooks](DataSet& m) { newMember(genel, hooks, m); };
-    d.beforePost = [&genel, hooks](DataSet& m) { beforeSave(genel, hooks, m); };
-    auto committed = [&genel, hooks](DataSet&) {
+    d.afterInsert = [&genel, &hooks](DataSet& m) { newMember(genel, hooks, m); };
+    d.beforePost = [&genel, &hooks](DataSet& m) { beforeSave(genel, hooks, m); };
+    auto committed = [&genel, &hooks](DataSet&) {
         if (!hooks.importingVersion())
             genel.Tervona_Tr.commitRetaining();
         hooks.refresh();
@@ -261,14 +262,22 @@ void InstallMemberRules(D_Genel& genel, MemberHooks hooks)
         fb::Statement::run(genel.Tervona_DB, genel.Tervona_Tr,
                            QStringLiteral("DELETE FROM DEGISTIRLENLER WHERE BLUYKODU=") + keyText(m));
     };
-    d.afterCancel = [&genel, hooks](DataSet& m) {
+    d.afterCancel = [&genel, &hooks](DataSet& m) {
         if (genel.Uye_Tr.isActive())
             genel.Uye_Tr.rollbackRetaining();
         genel.Tervona_Tr.rollbackRetaining();
         SetSelectSQL(m, QStringLiteral("UYE"), QStringLiteral("BLUYEKODU > 0"), QString());
         hooks.refresh();
     };
-    d.afterScroll = [hooks](DataSet&) { hooks.refresh(); };
+    d.afterScroll = [&hooks](DataSet&) { hooks.refresh(); };
+}
+
+void RemoveMemberRules(D_Genel& genel)
+{
+    DataSet& d = genel.Uye_Ds;
+    for (DataSet::Event* e : {&d.afterInsert, &d.beforePost, &d.afterPost, &d.afterDelete, &d.beforeDelete,
+                              &d.afterCancel, &d.afterScroll})
+        *e = nullptr;
 }
 
 } // namespace tervona

@@ -73,56 +73,49 @@ QString LayoutFileName(const QString& givenName)
 
 bool SaveGridLayout(const GridLayout& grid, const QString& givenName)
 {
-    try {
-        if (IsOlderFormName(givenName))
-            QFile::remove(givenName);
-        const QString path = LayoutFileName(givenName);
-        IniFile ini;
-        ini.load(path);
-        for (size_t i = 0; i < grid.columns.size(); ++i) {
-            const GridColumn& column = grid.columns[i];
-            const QString section = column.fieldName.trimmed();
-            if (section.isEmpty())
-                continue;
-            EraseSection(ini, section);
-            ini.setInt(section, QStringLiteral("INDEX"), int(i));
-            ini.setValue(section, QStringLiteral("COLOR"), ColourToText(column.colour));
-            ini.setBool(section, QStringLiteral("VISIBLE"), column.visible);
-            ini.setInt(section, QStringLiteral("WIDTH"), column.width);
-            ini.setValue(section, QStringLiteral("FONT_NAME"), column.font.name);
-            ini.setValue(section, QStringLiteral("FONT_COLOR"), ColourToText(column.font.colour));
-            ini.setInt(section, QStringLiteral("FONT_SIZE"), column.font.size);
-            ini.setBool(section, QStringLiteral("FONT_BOLD"), column.font.bold);
-            ini.setBool(section, QStringLiteral("FONT_ITALIC"), column.font.italic);
-            ini.setBool(section, QStringLiteral("FONT_UNDERLINE"), column.font.underline);
-            ini.setBool(section, QStringLiteral("FONT_STRIKEOUT"), column.font.strikeout);
-        }
-        EraseSection(ini, kGridSection);
-        ini.setInt(kGridSection, QStringLiteral("FIXEDCOLS"), grid.fixedColumns);
-        return ini.save(path);
-    } catch (...) {
-        return false;
+    if (IsOlderFormName(givenName))
+        QFile::remove(givenName);
+    const QString path = LayoutFileName(givenName);
+    IniFile ini;
+    ini.load(path);
+    for (size_t i = 0; i < grid.columns.size(); ++i) {
+        const GridColumn& column = grid.columns[i];
+        const QString section = column.fieldName.trimmed();
+        if (section.isEmpty())
+            continue;
+        EraseSection(ini, section);
+        ini.setInt(section, QStringLiteral("INDEX"), int(i));
+        ini.setValue(section, QStringLiteral("COLOR"), ColourToText(column.colour));
+        ini.setBool(section, QStringLiteral("VISIBLE"), column.visible);
+        ini.setInt(section, QStringLiteral("WIDTH"), column.width);
+        ini.setValue(section, QStringLiteral("FONT_NAME"), column.font.name);
+        ini.setValue(section, QStringLiteral("FONT_COLOR"), ColourToText(column.font.colour));
+        ini.setInt(section, QStringLiteral("FONT_SIZE"), column.font.size);
+        ini.setBool(section, QStringLiteral("FONT_BOLD"), column.font.bold);
+        ini.setBool(section, QStringLiteral("FONT_ITALIC"), column.font.italic);
+        ini.setBool(section, QStringLiteral("FONT_UNDERLINE"), column.font.underline);
+        ini.setBool(section, QStringLiteral("FONT_STRIKEOUT"), column.font.strikeout);
     }
+    EraseSection(ini, kGridSection);
+    ini.setInt(kGridSection, QStringLiteral("FIXEDCOLS"), grid.fixedColumns);
+    return ini.save(path);
 }
 
 void LoadGridLayout(GridLayout& grid, const QString& givenName)
 {
-    try {
-        if (IsOlderFormName(givenName) && QFile::exists(givenName)) {
-            if (!ApplyOldLayoutFile(grid, givenName))
-                QFile::remove(givenName);
-            SaveGridLayout(grid, givenName);
-        }
-        IniFile ini;
-        if (!ini.load(LayoutFileName(givenName)))
-            return;
-        const QStringList sections = ini.sections();
-        for (int i = 0; i < sections.size(); ++i)
-            ApplySection(grid, ini, sections[i], i);
-        if (sections.contains(kGridSection, Qt::CaseInsensitive))
-            grid.fixedColumns = ini.intValue(kGridSection, QStringLiteral("FIXEDCOLS"), 0);
-    } catch (...) {
+    if (IsOlderFormName(givenName) && QFile::exists(givenName)) {
+        if (!ApplyOldLayoutFile(grid, givenName))
+            QFile::remove(givenName);
+        SaveGridLayout(grid, givenName);
     }
+    IniFile ini;
+    if (!ini.load(LayoutFileName(givenName)))
+        return;
+    const QStringList sections = ini.sections();
+    for (int i = 0; i < sections.size(); ++i)
+        ApplySection(grid, ini, sections[i], i);
+    if (sections.contains(kGridSection, Qt::CaseInsensitive))
+        grid.fixedColumns = ini.intValue(kGridSection, QStringLiteral("FIXEDCOLS"), 0);
 }
 
 } // namespace tervona

@@ -2,12 +2,10 @@
 
 #include "common/folders.h"
 #include "common/user_dialogs.h"
-#include "common/workstation_settings.h"
 #include "designer/layoutdoc/brp_file.h"
 #include "designer/layoutdoc/layout_paths.h"
 #include "designer/layoutdoc/rap_file.h"
 #include "printing/layout_report_builder.h"
-#include "printing/report_preview.h"
 
 #include <QFileInfo>
 
@@ -28,22 +26,8 @@ QString IncompatibleLayoutMessage()
                           "Lütfen rapor tasarımınızı kontrol ediniz");
 }
 
-void PreviewShippedLayout(D_Genel& genel, const QString& fileName)
-{
-    OzelRaporF builder(genel);
-    builder.Yukle(DefaultLayoutsFolder() + fileName);
-}
-
-OzelRaporF::OzelRaporF(D_Genel& genel)
-    : OzelRaporF([&genel](const QString& name) { return resolveProgramTable(name, genel); }, ReportsFolder(),
-                 YaziciRenk(LoadWorkstationSettings()))
-{
-}
-
 OzelRaporF::OzelRaporF(TableResolver resolver, QString layoutsFolder, bool blackAndWhite)
-    : preview(ShowReportPreview),
-      print(PrintOnDefaultPrinter),
-      resolver_(std::move(resolver)),
+    : resolver_(std::move(resolver)),
       layoutsFolder_(std::move(layoutsFolder)),
       blackAndWhite_(blackAndWhite)
 {
@@ -53,13 +37,13 @@ OzelRaporF::~OzelRaporF() = default;
 
 void OzelRaporF::Yukle(const QString& path)
 {
-    if (auto job = load(path))
+    if (auto job = load(path); job && preview)
         preview(*job);
 }
 
 void OzelRaporF::YukleYaz(const QString& path)
 {
-    if (auto job = load(path))
+    if (auto job = load(path); job && print)
         print(*job);
 }
 

@@ -21,10 +21,14 @@ class OzelRaporF {
 public:
     using TableResolver = std::function<ResolvedTable(const QString& tableName)>;
 
-    // The program's builder: tables of D_Genel and of the open list
-    // windows, the layouts folder of the program folder, black and white
-    // when the workstation settings say so (RENKLER).
+    // The program's builder (with the windows, in ozel_rapor_program.cpp):
+    // tables of D_Genel and of the open list windows, the layouts folder of
+    // the program folder, black and white when the workstation settings say
+    // so (RENKLER); it previews in the program's window and prints on the
+    // default printer.
     explicit OzelRaporF(D_Genel& genel);
+    // A builder without windows: what Yukle and YukleYaz do is left to the
+    // caller (preview, print).
     OzelRaporF(TableResolver resolver, QString layoutsFolder, bool blackAndWhite);
     ~OzelRaporF();
 
@@ -44,8 +48,7 @@ public:
     // The table a name stands for; nullptr when the report cannot be built.
     ReportTable* DataSetBul(const QString& tableName);
 
-    // What Yukle and YukleYaz do with a built job; the program previews in
-    // its window and prints on the default printer.
+    // What Yukle and YukleYaz do with a built job; unset, nothing.
     std::function<void(ReportJob&)> preview;
     std::function<void(ReportJob&)> print;
 

@@ -7,6 +7,7 @@
 #include "printing/report_items.h"
 #include "printing/report_preview.h"
 
+#include <QScopeGuard>
 #include <QGuiApplication>
 
 namespace tervona {
@@ -142,18 +143,14 @@ std::unique_ptr<ReportJob> PrnUyeListF::build(const SessionState& session)
 
 void PrnUyeListF::Goster(const SessionState& session)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto closeQuery = qScopeGuard([this] { Uye_Q.close(); });
     std::unique_ptr<ReportJob> job;
-    try {
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto cursorBack = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         job = build(session);
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        Uye_Q.close();
-        throw;
     }
-    QGuiApplication::restoreOverrideCursor();
     (preview ? preview : ShowReportPreview)(*job);
-    Uye_Q.close();
 }
 
 } // namespace tervona

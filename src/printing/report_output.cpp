@@ -6,7 +6,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -55,13 +54,6 @@ bool saveJobAsPdf(const ReportJob& job, const QString& path)
     writer.setTitle(job.title());
     writer.setCreator(QStringLiteral("Tervona"));
     return renderJob(job, writer);
-}
-
-bool printJob(const ReportJob& job, QPrinter& printer)
-{
-    printer.setDocName(job.title());
-    printer.setFullPage(true);
-    return renderJob(job, printer);
 }
 
 QImage renderJobPage(const ReportJob& job, int pageIndex, double zoom)

@@ -4,7 +4,6 @@
 #include <QString>
 
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace tervona {
 
@@ -16,7 +15,6 @@ class ReportJob;
 bool renderJob(const ReportJob& job, QPagedPaintDevice& device);
 
 bool saveJobAsPdf(const ReportJob& job, const QString& path);
-bool printJob(const ReportJob& job, QPrinter& printer);
 
 // One page as a picture, zoom 1 being 96 pixels per inch.
 QImage renderJobPage(const ReportJob& job, int pageIndex, double zoom);

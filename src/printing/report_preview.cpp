@@ -22,6 +22,17 @@ namespace tervona {
 
 namespace {
 
+bool printJob(const ReportJob& job, QPrinter& printer)
+{
+    printer.setDocName(job.title());
+    printer.setFullPage(true);
+    return renderJob(job, printer);
+}
+
+} // namespace
+
+namespace {
+
 QToolButton* toolButton(QWidget* parent, const QString& objectName, const QString& text, const QString& tip)
 {
     auto* b = new QToolButton(parent);

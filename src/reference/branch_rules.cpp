@@ -45,17 +45,17 @@ QString BranchCounterText(D_Genel& genel, const QString& branchCode)
 {
     if (!IsValidBranchCode(branchCode))
         return QStringLiteral("-1");
-    return QString::number(genel.NewKodu(0, BranchCounterName(branchCode)));
+    return QString::number(genel.CurrentKodu(BranchCounterName(branchCode)));
 }
 
-void InstallBranchRules(D_Genel& genel, ReferenceHooks hooks)
+void InstallBranchRules(D_Genel& genel, const ReferenceHooks& hooks)
 {
     DataSet& ds = genel.Sube_Ds;
-    ds.beforeInsert = [hooks](DataSet&) {
+    ds.beforeInsert = [&hooks](DataSet&) {
         if (hooks.formOpen(QStringLiteral("K_SubeF")) && hooks.focusFirstField)
             hooks.focusFirstField(QStringLiteral("K_SubeF"));
     };
-    ds.beforePost = [&genel, hooks](DataSet& d) {
+    ds.beforePost = [&genel, &hooks](DataSet& d) {
         if (!hooks.importing()) {
             AbortWithInfo(trimmed(d, "SUBEKODU").isEmpty(), QStringLiteral("Şube kodunu girmediniz"));
             AbortWithInfo(trimmed(d, "SUBEADI").isEmpty(), QStringLiteral("Şube adını girmediniz"));
@@ -82,7 +82,7 @@ void InstallBranchRules(D_Genel& genel, ReferenceHooks hooks)
         if (IsValidBranchCode(code))
             runIgnoringFailure(genel, QStringLiteral("DROP GENERATOR ") + BranchCounterName(code.toUpper()));
     };
-    auto afterScroll = [&genel, hooks](DataSet& d) {
+    auto afterScroll = [&genel, &hooks](DataSet& d) {
         if (!hooks.formOpen(QStringLiteral("K_SubeF")) || !hooks.showBranchCounter)
             return;
         const bool inserting = d.state() == DataSetState::Insert;
@@ -94,6 +94,14 @@ void InstallBranchRules(D_Genel& genel, ReferenceHooks hooks)
     ds.afterPost = afterScroll;
     ds.afterDelete = afterScroll;
     ds.beforeRefresh = [](DataSet& d) { d.requeryKeepPosition(); };
+}
+
+void RemoveBranchRules(D_Genel& genel)
+{
+    DataSet& ds = genel.Sube_Ds;
+    for (DataSet::Event* e : {&ds.beforeInsert, &ds.beforePost, &ds.beforeDelete, &ds.afterScroll, &ds.afterPost,
+                              &ds.afterDelete, &ds.beforeRefresh})
+        *e = nullptr;
 }
 
 std::optional<QString> ChangeBranchCounter(D_Genel& genel, const QString& shownText)
@@ -118,7 +126,7 @@ std::optional<QString> ChangeBranchCounter(D_Genel& genel, const QString& shownT
     const QString code = ds.value(QStringLiteral("SUBEKODU")).toString();
     if (IsValidBranchCode(code)) {
         const QString counter = BranchCounterName(code.toUpper());
-        const int current = genel.NewKodu(0, counter);
+        const int current = genel.CurrentKodu(counter);
         if (current >= 0)
             genel.NewKodu(wanted - current, counter);
     }

@@ -12,7 +12,10 @@ class D_Genel;
 // The rules of the branch data set Sube_Ds: required fields, key, the
 // branch's own member-number counter created with it and dropped with
 // it, the guard against deleting a branch that still has members.
-void InstallBranchRules(D_Genel& genel, ReferenceHooks hooks);
+// ReferenceModule puts them in place; the hooks are read at every event
+// and must outlive the rules.
+void InstallBranchRules(D_Genel& genel, const ReferenceHooks& hooks);
+void RemoveBranchRules(D_Genel& genel);
 
 // Name of the branch's member-number counter: SUBE_<code>_GEN.
 QString BranchCounterName(const QString& branchCode);

@@ -111,14 +111,14 @@ void checkBeforePost(D_Genel& genel, const ReferenceHooks& hooks, const LookupTa
 
 } // namespace
 
-void InstallLookupRules(D_Genel& genel, ReferenceHooks hooks)
+void InstallLookupRules(D_Genel& genel, const ReferenceHooks& hooks)
 {
     for (const LookupTable& t : kTables) {
         DataSet& ds = genel.*(t.dataSet);
         // Commits are decided here, per table, rather than always.
         ds.autoCommit = false;
         ds.afterCancel = [&genel](DataSet&) { genel.Tervona_Tr.rollbackRetaining(); };
-        auto commit = [&genel, hooks, t](DataSet&) {
+        auto commit = [&genel, &hooks, t](DataSet&) {
             if (!(t.uncommittedWhileImporting && hooks.importing()))
                 genel.Tervona_Tr.commitRetaining();
         };
@@ -131,13 +131,23 @@ void InstallLookupRules(D_Genel& genel, ReferenceHooks hooks)
             if (AskDeleteRecord() != DialogAnswer::Yes)
                 throw SilentAbort();
         };
-        ds.beforeInsert = [hooks, t](DataSet&) {
+        ds.beforeInsert = [&hooks, t](DataSet&) {
             if (hooks.formOpen(QLatin1String(t.card)) && hooks.focusFirstField)
                 hooks.focusFirstField(QLatin1String(t.card));
         };
         if (t.requeryOnRefresh)
             ds.beforeRefresh = [](DataSet& d) { d.requeryKeepPosition(); };
-        ds.beforePost = [&genel, hooks, t](DataSet& d) { checkBeforePost(genel, hooks, t, d); };
+        ds.beforePost = [&genel, &hooks, t](DataSet& d) { checkBeforePost(genel, hooks, t, d); };
+    }
+}
+
+void RemoveLookupRules(D_Genel& genel)
+{
+    for (const LookupTable& t : kTables) {
+        DataSet& ds = genel.*(t.dataSet);
+        for (DataSet::Event* e : {&ds.afterCancel, &ds.afterPost, &ds.afterDelete, &ds.beforeDelete, &ds.beforeInsert,
+                                  &ds.beforeRefresh, &ds.beforePost})
+            *e = nullptr;
     }
 }
 

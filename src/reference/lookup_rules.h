@@ -10,6 +10,9 @@ class D_Genel;
 // workplace types, titles, education levels, law numbers): required
 // fields, keys, uniqueness of education codes and law numbers, the delete
 // question, commits (left open for some tables while the import runs).
-void InstallLookupRules(D_Genel& genel, ReferenceHooks hooks);
+// ReferenceModule puts them in place; the hooks are read at every event
+// and must outlive the rules.
+void InstallLookupRules(D_Genel& genel, const ReferenceHooks& hooks);
+void RemoveLookupRules(D_Genel& genel);
 
 } // namespace tervona

@@ -1,6 +1,6 @@
 #include "reference/lookup_search.h"
 
-#include "common/row_counting.h"
+#include "data/helpers/row_counting.h"
 #include "common/sql_literal.h"
 #include "common/text_rules.h"
 #include "data/d_genel.h"

@@ -12,7 +12,6 @@
 #include "data/client_check.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
-#include "shell/app_context.h"
 #include "shell/mainwindow/ana_form.h"
 #include "shell/mainwindow/menu_icons.h"
 #include "shell/mainwindow/program_texts.h"
@@ -21,7 +20,7 @@
 #include "shell/mainwindow/splash_form.h"
 #include "shell/mainwindow/start_arguments.h"
 #include "shell/tervona_application.h"
-#include "shell/widget_dialogs.h"
+#include "uicore/widget_dialogs.h"
 
 #include <QDir>
 #include <QLibraryInfo>
@@ -86,15 +85,10 @@ int main(int argc, char** argv)
     D_Genel genel(dosya);
     application.processEvents();
     AnaF window(genel, arguments);
-    app().genel = &genel;
-    app().dosya = &dosya;
-    app().mainWindow = &window;
     application.processEvents();
 
     ProgramWiring wiring(application, window, genel, instance);
     splash.reset();
     window.showMaximized();
-    const int result = application.exec();
-    app().mainWindow = nullptr;
-    return result;
+    return application.exec();
 }

@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "common/error_log.h"
 #include "common/folders.h"
 
@@ -7,20 +8,10 @@
 #include <gtest/gtest.h>
 
 namespace tervona {
+using tervona::test::readBytes;
+using tervona::test::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QList<QByteArray> linesOf(const QByteArray& bytes)
 {

@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "common/cp1254.h"
 #include "common/ini_file.h"
 #include "common/text_rules.h"
@@ -11,20 +12,10 @@
 #include <sys/stat.h>
 
 namespace tervona {
+using tervona::test::readBytes;
+using tervona::test::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 int modeOf(const QString& path)
 {

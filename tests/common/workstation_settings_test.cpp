@@ -1,3 +1,4 @@
+#include "file_bytes.h"
 #include "common/folders.h"
 #include "common/workstation_settings.h"
 
@@ -9,20 +10,10 @@
 #include <sys/stat.h>
 
 namespace tervona {
+using tervona::test::readBytes;
+using tervona::test::writeBytes;
+
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 void expectDefaults(const WorkstationSettings& s)
 {

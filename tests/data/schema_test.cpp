@@ -4,6 +4,7 @@
 #include "common/scripted_dialogs.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
+#include "data/data_error.h"
 #include "data/database_creation.h"
 #include "data/fb/fb_error.h"
 
@@ -195,7 +196,7 @@ TEST_F(SchemaTest, AFailingStatementSkipsTheRestOfItsStep)
     t.commit();
 }
 
-TEST_F(SchemaTest, NewKoduCountsAndFailsWithMinusOne)
+TEST_F(SchemaTest, NewKoduCountsAndRaisesWhatFails)
 {
     connect();
     EXPECT_EQ(genel.NewKodu(1, "UYE_GEN"), 1);
@@ -203,13 +204,24 @@ TEST_F(SchemaTest, NewKoduCountsAndFailsWithMinusOne)
     EXPECT_EQ(genel.NewKodu(0, "UYE_GEN"), 2);
     EXPECT_EQ(genel.NewKodu(48, "UYE_GEN"), 50);
     EXPECT_FALSE(genel.NewKodu_Tr.isActive());
-    EXPECT_EQ(genel.NewKodu(1, "YOK_GEN"), -1);
+    EXPECT_THROW(genel.NewKodu(1, "YOK_GEN"), fb::FbError);
     EXPECT_FALSE(genel.NewKodu_Tr.isActive()) << "no transaction left open";
-    EXPECT_EQ(genel.NewKodu(1, "UYE_GEN); DELETE FROM UYE; --"), -1);
+    EXPECT_THROW(genel.NewKodu(1, "UYE_GEN); DELETE FROM UYE; --"), DataError);
     genel.NewKodu_Tr.start();
-    EXPECT_EQ(genel.NewKodu(1, "YOK_GEN"), -1);
+    EXPECT_THROW(genel.NewKodu(1, "YOK_GEN"), fb::FbError);
     EXPECT_TRUE(genel.NewKodu_Tr.isActive()) << "a transaction open before stays open";
     genel.NewKodu_Tr.commit();
+    EXPECT_EQ(genel.NewKodu(0, "UYE_GEN"), 50) << "nothing was drawn by the failures";
+}
+
+TEST_F(SchemaTest, CurrentKoduShowsMinusOneForWhatCannotBeRead)
+{
+    connect();
+    genel.NewKodu(7, "UYE_GEN");
+    EXPECT_EQ(genel.CurrentKodu("UYE_GEN"), 7);
+    EXPECT_EQ(genel.CurrentKodu("YOK_GEN"), -1);
+    EXPECT_EQ(genel.CurrentKodu("UYE_GEN); --"), -1);
+    EXPECT_FALSE(genel.NewKodu_Tr.isActive());
 }
 
 TEST_F(SchemaTest, ServerModeChecksTheAdministratorPassword)

@@ -1,3 +1,4 @@
+#include "admin_run.h"
 #include "common/folders.h"
 #include "data/database_creation.h"
 #include "maintenance/admin_commands.h"
@@ -13,18 +14,11 @@ using namespace tervona;
 
 namespace {
 
-struct Result {
-    int status;
-    QString out;
-    QString err;
-};
+using Result = test::AdminResult;
 
 Result run(const QStringList& args)
 {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = RunAdminCommand(args, o, e);
-    return {status, out, err};
+    return test::runAdmin(args);
 }
 
 class AdminCommandsTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // tervona-admin layout: dumping layouts as JSON and rendering them over
 // queries of a database to PDF.
+#include "admin_run.h"
 #include "common/folders.h"
 #include "data/database_creation.h"
 #include "data/database_names.h"
@@ -25,18 +26,11 @@ namespace ld = tervona::layoutdoc;
 
 namespace {
 
-struct Result {
-    int status;
-    QString out;
-    QString err;
-};
+using Result = test::AdminResult;
 
 Result run(const QStringList& args)
 {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = RunAdminCommand(args, o, e);
-    return {status, out, err};
+    return test::runAdmin(args);
 }
 
 QString shipped(const char* name)

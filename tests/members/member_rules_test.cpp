@@ -1,9 +1,13 @@
 #include "admin_session.h"
 
+#include "common/error_table.h"
 #include "common/silent_abort.h"
+#include "data/fb/fb_error.h"
 #include "members/member_codes.h"
 #include "members/member_rules.h"
+#include "members/members_module.h"
 #include "reference/branch_rules.h"
+#include "reference/reference_module.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +30,6 @@ protected:
             return true;
         };
         hooks.showHighestDecision = [this](const QString& h) { highest = h; };
-        InstallBranchRules(s.genel, {});
-        InstallMemberRules(s.genel, hooks);
         s.exec("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU) VALUES (1, 'ANK', 'ANKARA', 'A')");
         s.exec("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU) VALUES (2, 'IST', 'İSTANBUL', 'I')");
         s.exec("CREATE GENERATOR SUBE_ANK_GEN");
@@ -73,7 +75,9 @@ protected:
     int count(const QString& sql) { return s.scalar(sql).toInt(); }
 
     AdminSession s;
-    MemberHooks hooks;
+    ReferenceModule reference{s.genel};
+    MembersModule members{s.genel};
+    MemberHooks& hooks = members.hooks;
     bool cardOpen = true;
     bool sheetImport = false;
     bool versionImport = false;
@@ -277,4 +281,54 @@ TEST_F(MemberRulesTest, CancelShowsAllMembersAndDeleteKeepsPayments)
     EXPECT_EQ(count("SELECT COUNT(*) FROM UYE WHERE BLUYEKODU = " + key), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ODEME"), 1) << "payments stay";
     EXPECT_EQ(count("SELECT COUNT(*) FROM DEGISTIRLENLER"), 0) << "its change-log rows go";
+}
+
+// A generator that cannot be drawn from stops the save with the server's
+// error, as the error handler shows it; the row is not written and no
+// column ever holds -1 in place of a key or a number.
+TEST_F(MemberRulesTest, AGeneratorThatCannotBeDrawnStopsTheSave)
+{
+    setSettings("1", 3, 1);
+    cardOpen = true;
+    session().AuthorisedUser = true;
+    addMember("ÖNCEKİ");
+    const struct Case {
+        const char* generator;
+        bool savedMemberChange;  // the change-log generator is drawn only for a saved member
+    } cases[] = {{"UYE_GEN", false}, {"UYENO_GEN", false}, {"SUBE_ANK_GEN", false}, {"MRZKARARNO_GEN", false},
+                 {"DEGIRTIRLENLER_GEN", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.generator);
+        const int membersBefore = count("SELECT COUNT(*) FROM UYE");
+        s.exec(QStringLiteral("DROP SEQUENCE ") + c.generator);
+        DataSet& d = s.genel.Uye_Ds;
+        if (c.savedMemberChange) {
+            d.setSelectSql("SELECT * FROM UYE WHERE ADI = 'ÖNCEKİ'");
+            d.open();
+            d.edit();
+            d.setValue("KARARSAYISI", 77);
+        } else {
+            d.insert();
+            d.setValue("ADI", "YENİ");
+            d.setValue("SOYADI", "ÜYE");
+        }
+        try {
+            d.post();
+            ADD_FAILURE() << "the save went through";
+        } catch (const fb::FbError& e) {
+            ErrorInput input;
+            input.message = e.message();
+            input.facts = e.facts();
+            const ErrorResponse shown = LookUpErrorTable(input);
+            EXPECT_TRUE(shown.text.contains(QLatin1String(c.generator), Qt::CaseInsensitive)) << shown.text.toStdString();
+        }
+        d.cancel();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM UYE"), membersBefore);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM UYE WHERE BLUYEKODU < 0 OR UYENO < 0 OR KARARSAYISI < 0 "
+                        "OR SUBEUYENO LIKE '%-1'"),
+                  0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM DEGISTIRLENLER WHERE BLDGKODU < 0"), 0);
+        s.exec(QStringLiteral("CREATE SEQUENCE ") + c.generator);
+        s.exec(QStringLiteral("ALTER SEQUENCE ") + c.generator + " RESTART WITH 100");
+    }
 }

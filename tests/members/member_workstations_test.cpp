@@ -7,6 +7,7 @@
 #include "data/d_genel.h"
 #include "data/session_state.h"
 #include "members/member_rules.h"
+#include "members/members_module.h"
 #include "reference/branch_rules.h"
 
 #include <QSet>
@@ -24,9 +25,7 @@ struct Workstation {
         genel.Tervona_DB.setDatabaseName(db.address());
         genel.Tervona_DB.setParams(loginParams("SYSDBA", testServer().sysdbaPassword));
         genel.Tervona_DB.open();
-        MemberHooks hooks;
-        hooks.cardOpen = [] { return true; };
-        InstallMemberRules(genel, hooks);
+        members.hooks.cardOpen = [] { return true; };
         genel.Ayar_Ds.open();
         genel.Varsayilan();
         genel.RefreshSettingsQuery();
@@ -46,6 +45,7 @@ struct Workstation {
 
     D_Dosya dosya;
     D_Genel genel{dosya};
+    MembersModule members{genel};
 };
 
 class MemberWorkstationsTest : public ::testing::Test {

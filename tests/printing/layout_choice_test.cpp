@@ -1,5 +1,6 @@
 // The layout lists of the windows, the choice dialog and starting the
 // designer.
+#include "file_bytes.h"
 #include "qstring_printer.h"
 #include "temp_program_folder.h"
 
@@ -20,14 +21,9 @@
 
 using namespace tervona;
 
-namespace {
+using tervona::test::writeBytes;
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+namespace {
 
 QByteArray readBytes(const QString& path)
 {

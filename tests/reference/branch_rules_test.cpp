@@ -3,6 +3,7 @@
 #include "common/silent_abort.h"
 #include "data/fb/fb_error.h"
 #include "reference/branch_rules.h"
+#include "reference/reference_module.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@ protected:
             codeFieldEnabled = inserting;
             shownCounter = last;
         };
-        InstallBranchRules(s.genel, hooks);
         s.genel.Sube_Ds.open();
     }
 
@@ -40,7 +40,8 @@ protected:
     }
 
     AdminSession s;
-    ReferenceHooks hooks;
+    ReferenceModule reference{s.genel};
+    ReferenceHooks& hooks = reference.hooks;
     bool cardOpen = true;
     bool importing = false;
     bool codeFieldEnabled = false;

@@ -1,8 +1,10 @@
 #include "admin_session.h"
 
 #include "common/silent_abort.h"
+#include "data/fb/fb_error.h"
 #include "reference/lookup_rules.h"
 #include "reference/lookup_search.h"
+#include "reference/reference_module.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,6 @@ protected:
     {
         hooks.isFormOpen = [this](const QString& name) { return openCards.contains(name); };
         hooks.importRunning = [this] { return importing; };
-        InstallLookupRules(s.genel, hooks);
     }
 
     DataSet& open(DataSet& ds)
@@ -27,7 +28,8 @@ protected:
     }
 
     AdminSession s;
-    ReferenceHooks hooks;
+    ReferenceModule reference{s.genel};
+    ReferenceHooks& hooks = reference.hooks;
     QStringList openCards;
     bool importing = false;
 };
@@ -183,4 +185,36 @@ TEST_F(LookupRulesTest, SearchingListsAndCountsWhatMatches)
     EXPECT_EQ(RunSearch(s.genel, branch, 0, ""), 4);
     EXPECT_EQ(RunSearch(s.genel, branch, 0, "x') OR ('1'='1"), 0);
     s.genel.SubeAra_Q.close();
+}
+
+TEST_F(LookupRulesTest, AKeyGeneratorThatCannotBeDrawnStopsTheSave)
+{
+    const struct Case {
+        DataSet* ds;
+        const char* generator;
+        const char* table;
+        const char* key;
+        const char* nameField;
+    } cases[] = {
+        {&s.genel.Kurum_Ds, "KURUM_GEN", "KURUM", "BLKURUMKODU", "KURUMADI"},
+        {&s.genel.Unvan_Ds, "UNVAN_GEN", "UNVAN", "BLUNVANKODU", "UNVAN"},
+        {&s.genel.Sube_Ds, "SUBE_GEN", "SUBE", "BLSUBEKODU", "SUBEADI"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.generator);
+        s.exec(QStringLiteral("DROP SEQUENCE ") + c.generator);
+        DataSet& ds = open(*c.ds);
+        ds.insert();
+        ds.setValue(c.nameField, "DENEME");
+        if (c.ds == &s.genel.Sube_Ds) {
+            ds.setValue("SUBEKODU", "DNM");
+            ds.setValue("SUBEOZELKODU", "D");
+        }
+        EXPECT_THROW(ds.post(), fb::FbError);
+        ds.cancel();
+        ds.close();
+        EXPECT_EQ(s.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.table).toInt(), 0);
+        EXPECT_EQ(s.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.table + " WHERE " + c.key + " < 0").toInt(), 0);
+        s.exec(QStringLiteral("CREATE SEQUENCE ") + c.generator);
+    }
 }

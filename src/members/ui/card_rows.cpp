@@ -1,6 +1,6 @@
 #include "members/ui/card_rows.h"
 
-#include "reference/ui/window_parts.h"
+#include "uicore/window_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/field_binder.h"
+#include "dataui/field_binder.h"
 
 #include <QString>
 #include <QStringList>

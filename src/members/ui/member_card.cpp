@@ -1,22 +1,21 @@
 #include "members/ui/member_card.h"
 
-#include "common/dataset_sql_helpers.h"
-#include "common/pending_edit.h"
+#include "data/helpers/dataset_sql_helpers.h"
+#include "data/helpers/pending_edit.h"
 #include "common/silent_abort.h"
 #include "common/sql_literal.h"
-#include "common/ui/field_binder.h"
-#include "common/ui/record_navigator.h"
+#include "dataui/field_binder.h"
+#include "dataui/record_navigator.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
 #include "members/ui/member_windows.h"
-#include "reference/ui/window_parts.h"
-#include "shell/form_registry.h"
+#include "uicore/window_parts.h"
+#include "uicore/form_registry.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QList>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -24,18 +23,8 @@
 
 namespace tervona {
 
-namespace {
-
-QList<MemberCard*>& liveCards()
-{
-    static QList<MemberCard*> cards;
-    return cards;
-}
-
-} // namespace
-
-MemberCard::MemberCard(D_Genel& genel, QWidget* parent)
-    : QDialog(parent), genel_(genel), members_(genel.Uye_Ds)
+MemberCard::MemberCard(MemberWindows& windows, QWidget* parent)
+    : QDialog(parent), windows_(windows), genel_(windows.genel()), members_(genel_.Uye_Ds)
 {
     setObjectName(QLatin1String(kMemberCardFormName));
     setWindowTitle(ProgramWindowCaption());
@@ -62,19 +51,14 @@ MemberCard::MemberCard(D_Genel& genel, QWidget* parent)
         if (c.kind != DataSetChange::RowsFetched)
             showResignationGroup();
     });
-    liveCards().append(this);
+    windows_.cardCreated(this);
     resize(1200, 700);
 }
 
 MemberCard::~MemberCard()
 {
-    liveCards().removeAll(this);
+    windows_.cardDestroyed(this);
     members_.unsubscribe(subscription_);
-}
-
-MemberCard* MemberCard::current()
-{
-    return liveCards().isEmpty() ? nullptr : liveCards().last();
 }
 
 void MemberCard::setMember(double key, DataSet* list)

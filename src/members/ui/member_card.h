@@ -17,6 +17,7 @@ namespace tervona {
 
 class D_Genel;
 class DataSet;
+class MemberWindows;
 class FieldBinder;
 class RecordNavigator;
 class ReportJob;
@@ -31,11 +32,8 @@ class MemberCard : public QDialog {
 public:
     enum Page { General, Private, Membership, Notes, Documents };
 
-    explicit MemberCard(D_Genel& genel, QWidget* parent = nullptr);
+    explicit MemberCard(MemberWindows& windows, QWidget* parent = nullptr);
     ~MemberCard() override;
-
-    // The card opened last and still alive; the member rules reach it here.
-    static MemberCard* current();
 
     // Before showing: the member to show (-1: a new member) and the list
     // the previous and next buttons walk along (may be null).
@@ -104,6 +102,7 @@ private:
     void fillListOnEntry(QObject* field);
     void enableDeferredButtons();
 
+    MemberWindows& windows_;
     D_Genel& genel_;
     DataSet& members_;
     FieldBinder* binder_ = nullptr;

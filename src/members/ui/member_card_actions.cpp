@@ -2,14 +2,14 @@
 #include "members/ui/member_card.h"
 
 #include "common/folders.h"
-#include "common/record_navigation.h"
+#include "data/helpers/record_navigation.h"
 #include "common/shell_open.h"
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"
 #include "members/ui/member_windows.h"
 #include "members/ui/private_note_window.h"
 #include "printing/ozel_rapor.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 
 #include <QPushButton>
 #include <QUrl>
@@ -36,7 +36,7 @@ bool hasNoKey(DataSet& members)
 
 void MemberCard::enableDeferredButtons()
 {
-    const MemberCardActions& a = memberCardActions();
+    const MemberCardActions& a = windows_.cardActions;
     payments_->setEnabled(bool(a.payments));
     registrationForm_->setEnabled(bool(a.registrationForm));
     transfer_->setEnabled(bool(a.transfer));
@@ -52,8 +52,8 @@ void MemberCard::openPayments()
         InfoBox(QStringLiteral("Üye seçmelisiniz."));
         return;
     }
-    if (memberCardActions().payments)
-        memberCardActions().payments(this);
+    if (windows_.cardActions.payments)
+        windows_.cardActions.payments(this);
 }
 
 void MemberCard::printMemberCard()
@@ -74,8 +74,8 @@ void MemberCard::printRegistrationForm()
         InfoBox(QStringLiteral("Kayıt İşlemin Tamamlamalısınız..."));
         return;
     }
-    if (memberCardActions().registrationForm)
-        memberCardActions().registrationForm(this, IniFolder() + objectName() + QStringLiteral("OZR.ini"));
+    if (windows_.cardActions.registrationForm)
+        windows_.cardActions.registrationForm(this, IniFolder() + objectName() + QStringLiteral("OZR.ini"));
 }
 
 void MemberCard::transferMember()
@@ -90,8 +90,8 @@ void MemberCard::transferMember()
         InfoBox(QStringLiteral("Üye seçmelisiniz..."));
         return;
     }
-    if (memberCardActions().transfer)
-        memberCardActions().transfer(this);
+    if (windows_.cardActions.transfer)
+        windows_.cardActions.transfer(this);
 }
 
 void MemberCard::showDecisionInfo()

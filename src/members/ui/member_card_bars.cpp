@@ -1,9 +1,9 @@
 // The tool bar, the header strip and the bar below the pages.
 #include "members/ui/member_card.h"
 
-#include "common/ui/field_binder.h"
+#include "dataui/field_binder.h"
 #include "common/user_dialogs.h"
-#include "common/ui/record_navigator.h"
+#include "dataui/record_navigator.h"
 #include "data/d_genel.h"
 #include "members/ui/card_rows.h"
 #include "printing/rapor_sec.h"

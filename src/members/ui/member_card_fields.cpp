@@ -2,10 +2,11 @@
 // a field is left.
 #include "members/ui/member_card.h"
 
-#include "common/dataset_sql_helpers.h"
+#include "data/helpers/dataset_sql_helpers.h"
 #include "data/d_genel.h"
 #include "members/member_rules.h"
 #include "members/ui/card_rows.h"
+#include "members/ui/member_windows.h"
 #include "reference/ui/reference_windows.h"
 
 #include <QComboBox>
@@ -51,9 +52,9 @@ constexpr TableList kTableLists[] = {
 void MemberCard::search(Search which)
 {
     const SearchCopy& s = searchCopy(which);
-    if (!RunLookupSearch(s.kind, this))
+    if (!windows_.reference().runLookupSearch(s.kind, this))
         return;
-    DataSet& chosen = *lookupDialog(s.kind).query(genel_);
+    DataSet& chosen = windows_.reference().chosenRow(s.kind);
     if (!members_.isEditing())
         members_.edit();
     for (const auto& [memberColumn, searchColumn] : s.copies)

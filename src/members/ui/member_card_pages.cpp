@@ -5,7 +5,7 @@
 #include "members/member_codes.h"
 #include "members/ui/card_rows.h"
 #include "members/ui/member_pick_lists.h"
-#include "reference/ui/window_parts.h"
+#include "uicore/window_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "data/d_genel.h"
 #include "members/member_codes.h"
 #include "members/ui/member_pick_lists.h"
+#include "members/ui/member_windows.h"
 #include "reference/ui/reference_windows.h"
 
 #include <QCheckBox>
@@ -243,9 +244,9 @@ void MemberListWindow::searchFor(const QString& key)
     for (const SearchTarget& t : kSearches)
         if (key == QLatin1String(t.key))
             target = &t;
-    if (!target || !RunLookupSearch(target->kind, this))
+    if (!target || !windows_.reference().runLookupSearch(target->kind, this))
         return;
-    DataSet* chosen = lookupDialog(target->kind).query(genel_);
+    DataSet* chosen = &windows_.reference().chosenRow(target->kind);
     form_->setValue(key, chosen->value(QLatin1String(target->column)).toString());
     if (target->kind == LookupKind::Branch)
         form_->setValue(QStringLiteral("SUBEADI"), chosen->value(QStringLiteral("SUBEADI")).toString());

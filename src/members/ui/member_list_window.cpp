@@ -1,6 +1,6 @@
 #include "members/ui/member_list_window.h"
 
-#include "common/dataset_sql_helpers.h"
+#include "data/helpers/dataset_sql_helpers.h"
 #include "common/folders.h"
 #include "common/ui/filter_form.h"
 #include "common/user_dialogs.h"
@@ -11,10 +11,9 @@
 #include "output/ui/list_grid.h"
 #include "printing/ozel_rapor.h"
 #include "printing/rapor_sec.h"
-#include "reference/ui/window_parts.h"
-#include "shell/app_context.h"
-#include "shell/form_registry.h"
-#include "shell/mainwindow/islem_form.h"
+#include "uicore/window_parts.h"
+#include "uicore/form_registry.h"
+#include "uicore/islem_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,18 +36,6 @@
 namespace tervona {
 
 namespace {
-
-std::function<void(QWidget*)>& dresser()
-{
-    static std::function<void(QWidget*)> d;
-    return d;
-}
-
-std::function<void(QWidget*, const QString&, bool)>& smsOpener()
-{
-    static std::function<void(QWidget*, const QString&, bool)> o;
-    return o;
-}
 
 bool isNumberField(const QString& field)
 {
@@ -127,12 +114,13 @@ private:
 
 } // namespace
 
-MemberListWindow::MemberListWindow(D_Genel& genel, QString listTitle, bool birthdayMode, QWidget* parent)
+MemberListWindow::MemberListWindow(MemberWindows& windows, QString listTitle, bool birthdayMode, QWidget* parent)
     : QDialog(parent),
-      genel_(genel),
+      windows_(windows),
+      genel_(windows.genel()),
       listTitle_(std::move(listTitle)),
       birthdayMode_(birthdayMode),
-      list_(genel),
+      list_(genel_),
       listRegistration_(list_.query()),
       reportTable_(report_tables::kUyeListesi, list_.query())
 {
@@ -189,7 +177,7 @@ QToolBar* MemberListWindow::makeToolBar()
         exportSet(QStringLiteral("Istifa"), QStringLiteral("TEMP/Istifa"));
     });
     smsAction_ = action("TopluSms", QStringLiteral("Toplu SMS"), {}, [this] { sendBulkSms(); });
-    smsAction_->setEnabled(bool(smsOpener()));
+    smsAction_->setEnabled(bool(windows_.openBulkSms));
     action("Tablo", QStringLiteral("Tablo"), QStringLiteral("Tablo İşlemleri (Tablo üstünde sağ Click)"), [this] {
         ShowGridMenu(*grid_, grid_->mapToGlobal(grid_->rect().center()));
     });
@@ -359,7 +347,7 @@ void MemberListWindow::openMemberCard()
         InfoBox(QStringLiteral(" Listelenmiş kayıt bulunamadı"));
         return;
     }
-    ShowMemberCard(list_.currentMemberKey(), &list_.query(), this);
+    windows_.showMemberCard(list_.currentMemberKey(), &list_.query(), this);
 }
 
 void MemberListWindow::selectedOutput()
@@ -392,36 +380,10 @@ void MemberListWindow::exportSet(const QString& setName, const QString& baseName
 
 void MemberListWindow::sendBulkSms()
 {
-    if (!smsOpener())
+    if (!windows_.openBulkSms)
         return;
     const QString keys = list_.memberKeysForSms();
-    smsOpener()(this, keys, birthdayMode_);
-}
-
-void ShowMemberList(const QString& listTitle, QWidget* parent)
-{
-    auto* window = new MemberListWindow(*app().genel, listTitle, false, parent);
-    if (dresser())
-        dresser()(window);
-    ShowFormModal(window);
-}
-
-void ShowBirthdayList(QWidget* parent)
-{
-    auto* window = new MemberListWindow(*app().genel, QString(), true, parent);
-    if (dresser())
-        dresser()(window);
-    ShowFormModal(window);
-}
-
-void setMemberListDresser(std::function<void(QWidget*)> d)
-{
-    dresser() = std::move(d);
-}
-
-void setBulkSmsOpener(std::function<void(QWidget*, const QString&, bool)> opener)
-{
-    smsOpener() = std::move(opener);
+    windows_.openBulkSms(this, keys, birthdayMode_);
 }
 
 } // namespace tervona

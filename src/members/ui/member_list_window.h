@@ -2,7 +2,7 @@
 
 #include "members/member_list.h"
 #include "printing/report_table_names.h"
-#include "common/record_navigation.h"
+#include "data/helpers/record_navigation.h"
 
 #include <QDialog>
 #include <functional>
@@ -19,6 +19,7 @@ class QToolBar;
 namespace tervona {
 
 class FilterForm;
+class MemberWindows;
 class ListGrid;
 class ReportJob;
 
@@ -28,7 +29,7 @@ class ReportJob;
 class MemberListWindow : public QDialog {
     Q_OBJECT
 public:
-    MemberListWindow(D_Genel& genel, QString listTitle, bool birthdayMode, QWidget* parent = nullptr);
+    MemberListWindow(MemberWindows& windows, QString listTitle, bool birthdayMode, QWidget* parent = nullptr);
     ~MemberListWindow() override;
 
     MemberList& list() { return list_; }
@@ -71,6 +72,7 @@ private:
     void showCount(int count);
     QWidget* searchable(const QString& key, QWidget* parent);
 
+    MemberWindows& windows_;
     D_Genel& genel_;
     QString listTitle_;
     bool birthdayMode_;
@@ -94,19 +96,5 @@ private:
 
 // The window's name and the title the birthday list shows.
 inline constexpr char kMemberListFormName[] = "F_UyeF";
-
-// "Üye Arama" and "İstifa Eden Üyeler": the list with its title, modal
-// over parent. The birthday list of the first activation: birthday mode,
-// filtered at once.
-void ShowMemberList(const QString& listTitle, QWidget* parent);
-void ShowBirthdayList(QWidget* parent);
-
-// Dresses the window before it is shown (the main window's caption and
-// the picture of its "Üye Arama" entry).
-void setMemberListDresser(std::function<void(QWidget* window)> dresser);
-
-// The bulk SMS window, handed the member keys ("0,k1,k2,…") and whether
-// the list is the birthday list. Without one "Toplu SMS" stays disabled.
-void setBulkSmsOpener(std::function<void(QWidget* list, const QString& memberKeys, bool birthday)> opener);
 
 } // namespace tervona

@@ -1,107 +1,83 @@
 #include "members/ui/member_windows.h"
 
-#include "common/pending_edit.h"
+#include "data/helpers/pending_edit.h"
 #include "common/silent_abort.h"
 #include "data/d_genel.h"
-#include "members/member_rules.h"
 #include "members/ui/member_card.h"
+#include "members/ui/member_list_window.h"
 #include "reference/ui/reference_windows.h"
-#include "shell/app_context.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
+
+#include <QApplication>
 
 namespace tervona {
 
-namespace {
-
-D_Genel*& rulesInstalledOn()
+MemberWindows::MemberWindows(MembersModule& module, ReferenceWindows& reference)
+    : module_(module), reference_(reference)
 {
-    static D_Genel* genel = nullptr;
-    return genel;
-}
-
-D_Genel& genelWithRules()
-{
-    D_Genel& genel = *app().genel;
-    if (rulesInstalledOn() != &genel)
-        InstallMemberWindowHooks(genel);
-    return genel;
-}
-
-MemberCardActions& actions()
-{
-    static MemberCardActions a;
-    return a;
-}
-
-std::function<void(QWidget*)>& dresser()
-{
-    static std::function<void(QWidget*)> d;
-    return d;
-}
-
-} // namespace
-
-void InstallMemberWindowHooks(D_Genel& genel)
-{
-    MemberHooks hooks;
-    hooks.cardOpen = [] { return isFormOpen(QLatin1String(kMemberCardFormName)); };
-    hooks.spreadsheetImport = [] { return isFormOpen(QLatin1String(kSpreadsheetImportFormName)); };
-    hooks.versionImport = [] { return isFormOpen(QLatin1String(kVersionImportFormName)); };
-    hooks.chooseBranch = [] {
-        QWidget* parent = MemberCard::current();
-        return RunLookupSearch(LookupKind::Branch, parent ? parent : app().mainWindow, QStringLiteral("Şube Seçiniz"));
+    MemberHooks& hooks = module_.hooks;
+    hooks.chooseBranch = [this] {
+        QWidget* parent = currentCard();
+        return reference_.runLookupSearch(LookupKind::Branch, parent ? parent : QApplication::activeWindow(),
+                                          QStringLiteral("Şube Seçiniz"));
     };
-    hooks.showHighestDecision = [](const QString& highest) {
-        if (MemberCard* card = MemberCard::current())
+    hooks.showHighestDecision = [this](const QString& highest) {
+        if (MemberCard* card = currentCard())
             card->showHighestDecision(highest);
     };
-    hooks.refreshCard = [] {
-        if (MemberCard* card = MemberCard::current())
+    hooks.refreshCard = [this] {
+        if (MemberCard* card = currentCard())
             card->refreshCurrentMember();
     };
-    InstallMemberRules(genel, hooks);
-    rulesInstalledOn() = &genel;
 }
 
-void ShowNewMemberCard(QWidget* parent)
+MemberWindows::~MemberWindows()
 {
-    auto* card = new MemberCard(genelWithRules(), parent);
+    MemberHooks& hooks = module_.hooks;
+    hooks.chooseBranch = nullptr;
+    hooks.showHighestDecision = nullptr;
+    hooks.refreshCard = nullptr;
+}
+
+void MemberWindows::showNewMemberCard(QWidget* parent)
+{
+    auto* card = new MemberCard(*this, parent);
     card->setMember(-1, nullptr);
-    if (dresser())
-        dresser()(card);
+    if (dressCard)
+        dressCard(card);
     ShowFormModal(card);
 }
 
-void ShowMemberCard(double memberKey, DataSet* navigationList, QWidget* parent)
+void MemberWindows::showMemberCard(double memberKey, DataSet* navigationList, QWidget* parent)
 {
-    D_Genel& genel = genelWithRules();
     try {
-        if (!ConfirmPendingEdit(genel.Uye_Ds))
+        if (!ConfirmPendingEdit(genel().Uye_Ds))
             return;
     } catch (const SilentAbort&) {
         // The pending member could not be saved; the user has been told why.
         return;
     }
-    auto* card = new MemberCard(genel, parent);
+    auto* card = new MemberCard(*this, parent);
     card->setMember(memberKey, navigationList);
-    if (dresser())
-        dresser()(card);
+    if (dressCard)
+        dressCard(card);
     ShowFormModal(card);
 }
 
-void setMemberCardActions(MemberCardActions a)
+void MemberWindows::showMemberList(const QString& listTitle, QWidget* parent)
 {
-    actions() = std::move(a);
+    auto* window = new MemberListWindow(*this, listTitle, false, parent);
+    if (dressList)
+        dressList(window);
+    ShowFormModal(window);
 }
 
-const MemberCardActions& memberCardActions()
+void MemberWindows::showBirthdayList(QWidget* parent)
 {
-    return actions();
-}
-
-void setMemberCardDresser(std::function<void(QWidget*)> d)
-{
-    dresser() = std::move(d);
+    auto* window = new MemberListWindow(*this, QString(), true, parent);
+    if (dressList)
+        dressList(window);
+    ShowFormModal(window);
 }
 
 } // namespace tervona

@@ -1,7 +1,7 @@
 #include "members/ui/private_note_window.h"
 
-#include "common/ui/field_binder.h"
-#include "reference/ui/window_parts.h"
+#include "dataui/field_binder.h"
+#include "uicore/window_parts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "output/ui/export_progress.h"
 #include "output/ui/list_grid.h"
 
+#include <QScopeGuard>
 #include <QGuiApplication>
 
 namespace tervona {
@@ -34,15 +35,10 @@ QString ExportAndOpen(ListGrid& grid, const QString& base, const QString& statem
     QString file;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto cursorBack = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         ExportProgressBar progress(grid.statusBar(), grid.firstPanel(), grid.countPanel(), statement);
-        try {
-            file = exporter(data, WithScreenTexts(grid.gridLayout()), base,
-                            [&progress](int rowsDone) { progress.advance(rowsDone); });
-        } catch (...) {
-            QGuiApplication::restoreOverrideCursor();
-            throw;
-        }
-        QGuiApplication::restoreOverrideCursor();
+        file = exporter(data, WithScreenTexts(grid.gridLayout()), base,
+                        [&progress](int rowsDone) { progress.advance(rowsDone); });
     }
     // the export walked to the last row; the user stays where he was
     if (row >= 0 && row < data.fetchedCount() && data.currentRow() != row)

@@ -5,7 +5,7 @@
 #include "data/dataset.h"
 #include "output/ui/list_grid.h"
 #include "output/window_layouts.h"
-#include "shell/mainwindow/program_texts.h"
+#include "common/program_version.h"
 
 #include <QLinearGradient>
 #include <QPainter>

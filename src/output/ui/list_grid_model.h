@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/dataset_model.h"
+#include "dataui/dataset_model.h"
 #include "output/grid_layout.h"
 
 #include <QColor>

@@ -6,6 +6,7 @@
 #include "output/ui/list_grid.h"
 #include "printing/report_job.h"
 #include "printing/report_preview.h"
+#include "uicore/window_parts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -26,15 +27,6 @@ const QString Ze_SecCiktiF::kNote =
 
 namespace {
 
-QString MainWindowCaption()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(widget) && !widget->windowTitle().isEmpty())
-            return widget->windowTitle();
-    }
-    return applicationTitle();
-}
-
 // How wide a field prints when the grid has no column for it.
 int DefaultDisplayWidth(const FieldDef& field)
 {
@@ -52,7 +44,7 @@ Ze_SecCiktiF::Ze_SecCiktiF(ListGrid& grid, QWidget* parent)
     : QDialog(parent), grid_(grid), choice_(grid.dataSet().fieldNames())
 {
     setObjectName(QStringLiteral("Ze_SecCiktiF"));
-    setWindowTitle(MainWindowCaption());
+    setWindowTitle(ProgramWindowCaption());
 
     DataSet& data = grid.dataSet();
     for (int i = 0; i < data.fieldCount(); ++i)

@@ -1,13 +1,13 @@
 #include "reference/ui/branch_card.h"
 
-#include "common/pending_edit.h"
-#include "common/ui/field_binder.h"
-#include "common/ui/record_navigator.h"
+#include "data/helpers/pending_edit.h"
+#include "dataui/field_binder.h"
+#include "dataui/record_navigator.h"
 #include "data/d_genel.h"
 #include "reference/branch_rules.h"
 #include "reference/ui/lookup_search_dialog.h"
-#include "reference/ui/window_parts.h"
-#include "shell/form_registry.h"
+#include "uicore/window_parts.h"
+#include "uicore/form_registry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +19,8 @@
 
 namespace tervona {
 
-BranchCard::BranchCard(D_Genel& genel, QWidget* parent) : QDialog(parent), genel_(genel)
+BranchCard::BranchCard(ReferenceModule& reference, QWidget* parent)
+    : QDialog(parent), reference_(reference), genel_(reference.genel())
 {
     setObjectName(QStringLiteral("K_SubeF"));
     setWindowTitle(ProgramWindowCaption());
@@ -38,8 +39,8 @@ BranchCard::BranchCard(D_Genel& genel, QWidget* parent) : QDialog(parent), genel
     navigator_->bindKeys(this);
     column->addWidget(navigator_);
 
-    hooks_ = std::make_unique<CardHookRegistration>(
-        objectName(), CardHookRegistration::Actions{
+    registration_ = std::make_unique<ReferenceModule::CardRegistration>(
+        reference_, objectName(), ReferenceModule::CardActions{
                           [this] { focusCodeField(); },
                           [this](bool inserting, const QString& last) { showCounter(inserting, last); }});
     code_->setEnabled(false);
@@ -58,7 +59,7 @@ QWidget* BranchCard::makeToolBar()
     find->setAutoDefault(false);
     // The card's own row does not follow the choice.
     connect(find, &QPushButton::clicked, this,
-            [this] { ShowFormModal(new LookupSearchDialog(genel_, LookupKind::Branch, this)); });
+            [this] { ShowFormModal(new LookupSearchDialog(reference_, LookupKind::Branch, this)); });
     auto* close = new QPushButton(QStringLiteral("Kapat"), bar);
     close->setObjectName(QStringLiteral("KapatBtn"));
     close->setAutoDefault(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference/ui/card_hooks.h"
+#include "reference/reference_module.h"
 
 #include <QDialog>
 #include <memory>
@@ -22,7 +22,7 @@ class RecordNavigator;
 class BranchCard : public QDialog {
     Q_OBJECT
 public:
-    explicit BranchCard(D_Genel& genel, QWidget* parent = nullptr);
+    explicit BranchCard(ReferenceModule& reference, QWidget* parent = nullptr);
     ~BranchCard() override;
 
     enum Page { General, Special, MemberNumbers };
@@ -47,6 +47,7 @@ private:
     void focusCodeField();
     void showCounter(bool inserting, const QString& lastNumber);
 
+    ReferenceModule& reference_;
     D_Genel& genel_;
     FieldBinder* binder_ = nullptr;
     QTabWidget* pages_ = nullptr;
@@ -56,7 +57,7 @@ private:
     RecordNavigator* navigator_ = nullptr;
     bool codeFocusWanted_ = false;
     bool shown_ = false;
-    std::unique_ptr<CardHookRegistration> hooks_;
+    std::unique_ptr<ReferenceModule::CardRegistration> registration_;
 };
 
 } // namespace tervona

@@ -1,8 +1,8 @@
 // The three pages of the branch card.
 #include "reference/ui/branch_card.h"
 
-#include "common/ui/field_binder.h"
-#include "reference/ui/window_parts.h"
+#include "dataui/field_binder.h"
+#include "uicore/window_parts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

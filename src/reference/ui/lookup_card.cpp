@@ -1,14 +1,14 @@
 #include "reference/ui/lookup_card.h"
 
-#include "common/dataset_sql_helpers.h"
-#include "common/pending_edit.h"
-#include "common/ui/dataset_grid.h"
-#include "common/ui/field_binder.h"
-#include "common/ui/record_navigator.h"
+#include "data/helpers/dataset_sql_helpers.h"
+#include "data/helpers/pending_edit.h"
+#include "dataui/dataset_grid.h"
+#include "dataui/field_binder.h"
+#include "dataui/record_navigator.h"
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"
 #include "reference/ui/lookup_card_kinds.h"
-#include "reference/ui/window_parts.h"
+#include "uicore/window_parts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,8 +21,8 @@
 
 namespace tervona {
 
-LookupCard::LookupCard(D_Genel& genel, LookupCardKind kind, QWidget* parent)
-    : QDialog(parent), params_(lookupCard(kind)), dataSet_(*params_.dataSet(genel))
+LookupCard::LookupCard(ReferenceModule& reference, LookupCardKind kind, QWidget* parent)
+    : QDialog(parent), params_(lookupCard(kind)), dataSet_(*params_.dataSet(reference.genel()))
 {
     setObjectName(params_.formName);
     setWindowTitle(ProgramWindowCaption());
@@ -57,8 +57,8 @@ LookupCard::LookupCard(D_Genel& genel, LookupCardKind kind, QWidget* parent)
     bottom->addWidget(close);
     column->addLayout(bottom);
 
-    hooks_ = std::make_unique<CardHookRegistration>(
-        params_.formName, CardHookRegistration::Actions{[this] { focusFirstField(); }, {}});
+    registration_ = std::make_unique<ReferenceModule::CardRegistration>(
+        reference, params_.formName, ReferenceModule::CardActions{[this] { focusFirstField(); }, {}});
     resize(640, 480);
 }
 

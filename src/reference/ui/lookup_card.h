@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reference/ui/card_hooks.h"
+#include "reference/reference_module.h"
 #include "reference/ui/reference_windows.h"
 
 #include <QDialog>
@@ -22,7 +22,7 @@ struct LookupCardParameters;
 class LookupCard : public QDialog {
     Q_OBJECT
 public:
-    LookupCard(D_Genel& genel, LookupCardKind kind, QWidget* parent = nullptr);
+    LookupCard(ReferenceModule& reference, LookupCardKind kind, QWidget* parent = nullptr);
     ~LookupCard() override;
 
     DataSet& dataSet() const { return dataSet_; }
@@ -49,7 +49,7 @@ private:
     RecordNavigator* navigator_ = nullptr;
     QWidget* firstField_ = nullptr;
     bool shown_ = false;
-    std::unique_ptr<CardHookRegistration> hooks_;
+    std::unique_ptr<ReferenceModule::CardRegistration> registration_;
 };
 
 } // namespace tervona

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/dataset_model.h"
+#include "dataui/dataset_model.h"
 #include "reference/ui/reference_windows.h"
 
 #include <QString>

@@ -7,8 +7,8 @@
 #include "reference/ui/reference_windows.h"
 #include "reference/ui/search_dialog_settings.h"
 #include "reference/ui/search_grid_columns.h"
-#include "reference/ui/window_parts.h"
-#include "shell/form_registry.h"
+#include "uicore/window_parts.h"
+#include "uicore/form_registry.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -38,8 +38,9 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
 
 } // namespace
 
-LookupSearchDialog::LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget* parent)
-    : QDialog(parent), genel_(genel), kind_(kind), params_(lookupDialog(kind)), query_(*params_.query(genel))
+LookupSearchDialog::LookupSearchDialog(ReferenceModule& reference, LookupKind kind, QWidget* parent)
+    : QDialog(parent), reference_(reference), genel_(reference.genel()), kind_(kind), params_(lookupDialog(kind)),
+      query_(*params_.query(genel_))
 {
     setObjectName(params_.formName);
     setWindowTitle(ProgramWindowCaption());
@@ -197,7 +198,7 @@ void LookupSearchDialog::openRecordCard()
     LookupCardKind card;
     if (!lookupCardByFormName(params_.recordCard, &card))
         return;
-    ShowFormModal(new LookupCard(genel_, card, this));
+    ShowFormModal(new LookupCard(reference_, card, this));
     if (params_.filterAgainAfterCard)
         filter();
 }

@@ -12,6 +12,7 @@ class QRadioButton;
 namespace tervona {
 
 class D_Genel;
+class ReferenceModule;
 class DataSet;
 class ListGrid;
 
@@ -24,7 +25,7 @@ class ListGrid;
 class LookupSearchDialog : public QDialog {
     Q_OBJECT
 public:
-    LookupSearchDialog(D_Genel& genel, LookupKind kind, QWidget* parent = nullptr);
+    LookupSearchDialog(ReferenceModule& reference, LookupKind kind, QWidget* parent = nullptr);
 
     const LookupDialogParameters& parameters() const { return params_; }
     DataSet& query() const { return query_; }
@@ -52,6 +53,7 @@ private:
     QWidget* makeButtonRow();
     void restoreSettings();
 
+    ReferenceModule& reference_;
     D_Genel& genel_;
     LookupKind kind_;
     const LookupDialogParameters& params_;

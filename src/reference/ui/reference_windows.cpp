@@ -1,60 +1,35 @@
 #include "reference/ui/reference_windows.h"
 
-#include "reference/branch_rules.h"
-#include "reference/lookup_rules.h"
 #include "reference/ui/branch_card.h"
-#include "reference/ui/card_hooks.h"
 #include "reference/ui/lookup_card.h"
 #include "reference/ui/lookup_search_dialog.h"
-#include "shell/app_context.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 
 namespace tervona {
 
-namespace {
-
-D_Genel*& rulesInstalledOn()
+void ReferenceWindows::showBranchCard(QWidget* parent) const
 {
-    static D_Genel* genel = nullptr;
-    return genel;
+    ShowFormModal(new BranchCard(module_, parent));
 }
 
-D_Genel& genelWithRules()
+void ReferenceWindows::showLookupCard(LookupCardKind kind, QWidget* parent) const
 {
-    D_Genel& genel = *app().genel;
-    if (rulesInstalledOn() != &genel)
-        InstallReferenceRules(genel);
-    return genel;
+    ShowFormModal(new LookupCard(module_, kind, parent));
 }
 
-} // namespace
-
-void InstallReferenceRules(D_Genel& genel)
+bool ReferenceWindows::runLookupSearch(LookupKind kind, QWidget* parent, const QString& heading) const
 {
-    const ReferenceHooks hooks = WindowReferenceHooks();
-    InstallBranchRules(genel, hooks);
-    InstallLookupRules(genel, hooks);
-    rulesInstalledOn() = &genel;
-}
-
-void ShowBranchCard(QWidget* parent)
-{
-    ShowFormModal(new BranchCard(genelWithRules(), parent));
-}
-
-void ShowLookupCard(LookupCardKind kind, QWidget* parent)
-{
-    ShowFormModal(new LookupCard(genelWithRules(), kind, parent));
-}
-
-bool RunLookupSearch(LookupKind kind, QWidget* parent, const QString& heading)
-{
-    auto* dialog = new LookupSearchDialog(genelWithRules(), kind, parent);
+    auto* dialog = new LookupSearchDialog(module_, kind, parent);
     if (!heading.isEmpty())
         dialog->setHeading(heading);
     LookupChosen() = false;
     ShowFormModal(dialog);
     return LookupChosen();
+}
+
+DataSet& ReferenceWindows::chosenRow(LookupKind kind) const
+{
+    return *lookupDialog(kind).query(module_.genel());
 }
 
 } // namespace tervona

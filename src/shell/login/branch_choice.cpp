@@ -2,17 +2,17 @@
 
 #include "data/d_genel.h"
 #include "data/fb/fb_statement.h"
-#include "shell/login/login_api.h"
+#include "shell/login/login_hooks.h"
 
 #include <QInputDialog>
 #include <QStringList>
 
 namespace tervona::login {
 
-std::optional<QString> ChooseBranchCode(D_Genel& genel, QWidget* parent)
+std::optional<QString> ChooseBranchCode(D_Genel& genel, const LoginHooks& hooks, QWidget* parent)
 {
-    if (loginHooks().chooseBranch)
-        return loginHooks().chooseBranch(parent);
+    if (hooks.chooseBranch)
+        return hooks.chooseBranch(parent);
 
     QStringList codes;
     QStringList items;

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace tervona {
 class D_Genel;
+struct LoginHooks;
 }
 
 namespace tervona::login {
@@ -15,6 +16,6 @@ namespace tervona::login {
 // The branch picked for a user: the branch search of the main window when
 // it gave one (LoginHooks::chooseBranch), otherwise a plain list of the
 // branches by code and name. Empty when none was chosen.
-std::optional<QString> ChooseBranchCode(D_Genel& genel, QWidget* parent);
+std::optional<QString> ChooseBranchCode(D_Genel& genel, const LoginHooks& hooks, QWidget* parent);
 
 } // namespace tervona::login

@@ -1,5 +1,8 @@
 #include "shell/login/k_password_f.h"
 
+#include "shell/login/login_hooks.h"
+#include "uicore/window_parts.h"
+
 #include "common/workstation_settings.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
@@ -46,20 +49,14 @@ public:
 
 } // namespace
 
-K_PasswordF::K_PasswordF(D_Genel& genel, QWidget* parent) : QDialog(parent), genel_(genel), rules_(genel)
+K_PasswordF::K_PasswordF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent) : QDialog(parent), genel_(genel), hooks_(hooks), rules_(genel)
 {
     setObjectName(QStringLiteral("K_PasswordF"));
     setWindowTitle(QStringLiteral("Kullanıcı giriş"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* heading = new QLabel(QStringLiteral("Kullanıcı Girişi"), this);
+    QLabel* heading = MakeTitleStrip(QStringLiteral("Kullanıcı Girişi"), this);
     heading->setObjectName(QStringLiteral("Baslik"));
-    heading->setAutoFillBackground(true);
-    heading->setStyleSheet(QStringLiteral("QLabel { background: #1f3f7a; color: white; padding: 8px 12px; }"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    heading->setFont(headingFont);
 
     auto* prompt = new QLabel(QStringLiteral("Kullanıcı adı ve şifrenizi giriniz"), this);
     prompt->setObjectName(QStringLiteral("Aciklama"));
@@ -133,15 +130,15 @@ void K_PasswordF::login()
     } catch (const ProgramMustEnd&) {
         // the reason has been shown already
         mayClose_ = true;
-        if (loginHooks().closeMainWindow)
-            loginHooks().closeMainWindow();
+        if (hooks_.closeMainWindow)
+            hooks_.closeMainWindow();
         finish(QDialog::Rejected);
         return;
     } catch (...) {
         ReportCurrentError();
     }
     if (outcome.loggedIn) {
-        ShowLoginOutcome(outcome, loginHooks());
+        ShowLoginOutcome(outcome, hooks_);
         finish(QDialog::Accepted);
     } else if (session().RestoreMode && attempted) {
         finish(QDialog::Rejected);
@@ -153,15 +150,15 @@ void K_PasswordF::giveUp()
     genel_.Disconnect();
     closingAllowed = true;
     mayClose_ = true;
-    if (loginHooks().closeMainWindow)
-        loginHooks().closeMainWindow();
+    if (hooks_.closeMainWindow)
+        hooks_.closeMainWindow();
     finish(QDialog::Rejected);
 }
 
 void K_PasswordF::openNetworkSettings()
 {
-    if (loginHooks().openNetworkSettings)
-        loginHooks().openNetworkSettings(this);
+    if (hooks_.openNetworkSettings)
+        hooks_.openNetworkSettings(this);
     if (LoadWorkstationSettings().serverMode)
         EditUser->clear();
     EditUser->setFocus();

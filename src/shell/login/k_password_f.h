@@ -11,13 +11,14 @@ class QPushButton;
 namespace tervona {
 
 class D_Genel;
+struct LoginHooks;
 
 // The login window. It closes only after a successful login, after
 // "Vazgeç", or in restore mode after one attempt: its window button and
 // Esc do nothing until then.
 class K_PasswordF : public QDialog {
 public:
-    explicit K_PasswordF(D_Genel& genel, QWidget* parent = nullptr);
+    K_PasswordF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent = nullptr);
 
     // "Tamam", also Enter in the password box.
     void login();
@@ -38,6 +39,7 @@ private:
     void finish(int result);
 
     D_Genel& genel_;
+    const LoginHooks& hooks_;
     LoginRules rules_;
     QCheckBox* rememberPassword_ = nullptr;
     bool mayClose_ = false;

@@ -1,16 +1,17 @@
 #include "shell/login/k_personel_f.h"
 
-#include "common/pending_edit.h"
+#include "data/helpers/pending_edit.h"
 #include "common/shell_open.h"
-#include "common/ui/field_binder.h"
-#include "common/ui/record_navigator.h"
+#include "dataui/field_binder.h"
+#include "dataui/record_navigator.h"
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
+#include "uicore/window_parts.h"
 #include "shell/login/branch_choice.h"
 #include "shell/login/guarded_action.h"
 #include "shell/login/key_filters.h"
-#include "shell/login/login_api.h"
+#include "shell/login/login_hooks.h"
 #include "shell/login/rights_grid.h"
 
 #include <QHBoxLayout>
@@ -25,7 +26,7 @@ namespace tervona {
 
 using namespace login;
 
-K_PersonelF::K_PersonelF(D_Genel& genel, QWidget* parent) : QDialog(parent), genel_(genel), rules_(genel)
+K_PersonelF::K_PersonelF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent) : QDialog(parent), genel_(genel), hooks_(hooks), rules_(genel)
 {
     setObjectName(QStringLiteral("K_PersonelF"));
     setWindowTitle(parent ? parent->window()->windowTitle() : QStringLiteral("Personel Kayıt"));
@@ -37,13 +38,8 @@ K_PersonelF::K_PersonelF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
     });
     binder_ = new FieldBinder(ds, this);
 
-    auto* heading = new QLabel(QStringLiteral("Personel Kaydı"), this);
+    QLabel* heading = MakeTitleStrip(QStringLiteral("Personel Kaydı"), this);
     heading->setObjectName(QStringLiteral("Baslik"));
-    heading->setStyleSheet(QStringLiteral("QLabel { background: #1f3f7a; color: white; padding: 8px 12px; }"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    heading->setFont(headingFont);
 
     auto* account = new QHBoxLayout;
     account->setSpacing(8);
@@ -131,8 +127,8 @@ void K_PersonelF::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    if (loginHooks().dressForm)
-        loginHooks().dressForm(this);
+    if (hooks_.dressForm)
+        hooks_.dressForm(this);
     pages_->setCurrentIndex(0);
     Guarded([&] { rules_.start(); });
     binder_->refresh();
@@ -173,7 +169,7 @@ void K_PersonelF::editRights()
 void K_PersonelF::findBranch()
 {
     Guarded([&] {
-        if (const auto code = ChooseBranchCode(genel_, this))
+        if (const auto code = ChooseBranchCode(genel_, hooks_, this))
             rules_.setBranchCode(*code);
     });
 }

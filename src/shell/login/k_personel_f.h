@@ -13,6 +13,7 @@ class QTabWidget;
 namespace tervona {
 
 class D_Genel;
+struct LoginHooks;
 class FieldBinder;
 class RecordNavigator;
 namespace login {
@@ -23,7 +24,7 @@ class RightsGrid;
 // rights, on Personel_Ds. The administrator's window.
 class K_PersonelF : public QDialog {
 public:
-    explicit K_PersonelF(D_Genel& genel, QWidget* parent = nullptr);
+    K_PersonelF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent = nullptr);
     ~K_PersonelF() override;
 
     PersonelRules& rules() { return rules_; }
@@ -58,6 +59,7 @@ private:
     void chooseUserType(int id);
 
     D_Genel& genel_;
+    const LoginHooks& hooks_;
     PersonelRules rules_;
     FieldBinder* binder_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;

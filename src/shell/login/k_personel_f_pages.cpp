@@ -1,7 +1,7 @@
 // The three pages of the users window.
 #include "shell/login/k_personel_f.h"
 
-#include "common/ui/field_binder.h"
+#include "dataui/field_binder.h"
 #include "shell/login/guarded_action.h"
 #include "data/dataset.h"
 #include "shell/login/rights_grid.h"

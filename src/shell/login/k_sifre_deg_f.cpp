@@ -2,7 +2,8 @@
 
 #include "shell/login/guarded_action.h"
 #include "shell/login/key_filters.h"
-#include "shell/login/login_api.h"
+#include "shell/login/login_hooks.h"
+#include "uicore/window_parts.h"
 #include "shell/login/password_change.h"
 
 #include <QFormLayout>
@@ -32,18 +33,13 @@ QLineEdit* passwordBox(const QString& name, QWidget* parent)
 
 } // namespace
 
-K_SifreDegF::K_SifreDegF(D_Genel& genel, QWidget* parent) : QDialog(parent), genel_(genel)
+K_SifreDegF::K_SifreDegF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent) : QDialog(parent), genel_(genel), hooks_(hooks)
 {
     setObjectName(QStringLiteral("K_SifreDegF"));
     setWindowTitle(parent ? parent->window()->windowTitle() : QStringLiteral("Şifre Değiştirme"));
 
-    auto* heading = new QLabel(QStringLiteral("Şifre Değiştir"), this);
+    QLabel* heading = MakeTitleStrip(QStringLiteral("Şifre Değiştir"), this);
     heading->setObjectName(QStringLiteral("Baslik"));
-    heading->setStyleSheet(QStringLiteral("QLabel { background: #1f3f7a; color: white; padding: 8px 12px; }"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    heading->setFont(headingFont);
 
     EskiSifre = passwordBox(QStringLiteral("EskiSifre"), this);
     YeniSifre = passwordBox(QStringLiteral("YeniSifre"), this);
@@ -79,8 +75,8 @@ K_SifreDegF::K_SifreDegF(D_Genel& genel, QWidget* parent) : QDialog(parent), gen
 
     connect(ok, &QPushButton::clicked, this, &K_SifreDegF::changePassword);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    if (loginHooks().dressForm)
-        loginHooks().dressForm(this);
+    if (hooks_.dressForm)
+        hooks_.dressForm(this);
     EskiSifre->setFocus();
 }
 

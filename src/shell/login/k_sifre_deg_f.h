@@ -7,12 +7,13 @@ class QLineEdit;
 namespace tervona {
 
 class D_Genel;
+struct LoginHooks;
 
 // "Şifre Değiştirme": the administrator's password change. Accepted when
 // the password was changed.
 class K_SifreDegF : public QDialog {
 public:
-    explicit K_SifreDegF(D_Genel& genel, QWidget* parent = nullptr);
+    K_SifreDegF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent = nullptr);
 
     // "Tamam".
     void changePassword();
@@ -23,6 +24,7 @@ public:
 
 private:
     D_Genel& genel_;
+    const LoginHooks& hooks_;
 };
 
 } // namespace tervona

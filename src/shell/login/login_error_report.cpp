@@ -3,7 +3,7 @@
 #include "common/user_dialogs.h"
 #include "data/session_state.h"
 #include "shell/exception_report.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/tervona_application.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "shell/login/login_api.h"
+#include "shell/login/login_hooks.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace tervona {
 
@@ -44,6 +45,9 @@ private:
 
 // Applies what a login came to through the main window's hooks.
 void ShowLoginOutcome(const LoginOutcome& outcome, const LoginHooks& hooks);
+
+// The menu items the login shows or hides.
+QStringList LoginControlledMenuItems();
 
 // The message of the user-session login when the user's branch is missing.
 QString MissingBranchMessage(const QString& branchCode);

@@ -11,7 +11,6 @@ namespace tervona {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kProgramName = QStringLiteral("Tervona");
 
 // "s5.05.03" → "5.05.03"
 QString withoutFirstCharacter(const QString& version)

@@ -64,7 +64,6 @@ AnaF::AnaF(D_Genel& genel, const StartArguments& arguments, MainMenu menu, QWidg
     setWindowIcon(ProgramIcon());
     EnsureFolder(IniFolder());
     EnsureFolder(SmsReportFolder());
-    setMainMenuImageList(&MenuImageList());
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("PanelAna"));
@@ -94,7 +93,6 @@ AnaF::AnaF(D_Genel& genel, const StartArguments& arguments, MainMenu menu, QWidg
 AnaF::~AnaF()
 {
     bindUnionName(nullptr);
-    setMainMenuImageList(nullptr);
 }
 
 QWidget* AnaF::buildTitleStrip()

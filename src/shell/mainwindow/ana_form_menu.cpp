@@ -7,7 +7,7 @@
 #include "common/shell_open.h"
 #include "common/text_rules.h"
 #include "data/session_state.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/mainwindow/about_box.h"
 #include "shell/mainwindow/form_ayar.h"
 #include "shell/mainwindow/menu_icons.h"
@@ -186,7 +186,7 @@ void AnaF::customizeToolbar()
 {
     auto* dialog = new SpeedBarCustomizeF(*speedBar_, this);
     dialog->onReset = [this] { resetToolbar(); };
-    FormAyar(dialog);
+    FormAyar(this, dialog);
     ShowFormModal(dialog);
     speedBar_->save(true);
 }
@@ -212,7 +212,7 @@ void AnaF::installOwnActions()
     });
     setActionHandler(MenuAction::About, [this](const MenuItem&) {
         auto* about = new HakkindaF(this);
-        FormAyar(about);
+        FormAyar(this, about);
         ShowFormModal(about);
     });
     setActionHandler(MenuAction::WebSite, [](const MenuItem& item) { ShellOpen(webAddressUrl(item.caption)); });

@@ -4,7 +4,7 @@
 
 #include "data/d_genel.h"
 #include "data/session_state.h"
-#include "shell/mainwindow/islem_form.h"
+#include "uicore/islem_form.h"
 #include "shell/mainwindow/program_texts.h"
 #include "shell/mainwindow/session_notices.h"
 
@@ -16,7 +16,7 @@ namespace tervona {
 
 void AnaF::installDefaultSteps()
 {
-    steps_.createWaitForm = [] { CreateIslemF(); };
+    steps_.createWaitForm = [this] { CreateIslemF(this); };
     steps_.showWaitForm = [] { ShowIslemF(); };
     steps_.hideWaitForm = [] { HideIslemF(); };
     steps_.repaintMainWindow = [this] { repaint(); };

@@ -1,6 +1,6 @@
 #include "shell/mainwindow/form_ayar.h"
 
-#include "shell/app_context.h"
+#include "shell/mainwindow/menu_icons.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,25 +9,17 @@ namespace tervona {
 
 namespace {
 
-const QList<QIcon>* menuImages = nullptr;
-
-QLabel* picture(QWidget* window, const char* name)
+QLabel* picture(const QWidget* window, const char* name)
 {
     return window ? window->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
 }
 
 } // namespace
 
-void setMainMenuImageList(const QList<QIcon>* images)
-{
-    menuImages = images;
-}
-
-void FormAyar(QWidget* form, const QList<QIcon>* imageList, int imageIndex)
+void FormAyar(const QWidget* main, QWidget* form, const QList<QIcon>* imageList, int imageIndex)
 {
     if (form == nullptr)
         return;
-    QWidget* main = app().mainWindow;
     if (main != nullptr)
         form->setWindowTitle(main->windowTitle());
     for (const char* name : {"ImageBASLIK1", "ImageBASLIK2"}) {
@@ -37,7 +29,7 @@ void FormAyar(QWidget* form, const QList<QIcon>* imageList, int imageIndex)
             target->setPixmap(source->pixmap());
     }
     if (QLabel* top = picture(form, "ImageTOP")) {
-        const QList<QIcon>* images = imageList != nullptr ? imageList : menuImages;
+        const QList<QIcon>* images = imageList != nullptr ? imageList : &MenuImageList();
         QIcon icon = QApplication::windowIcon();
         if (imageIndex >= 0 && images != nullptr && imageIndex < images->size())
             icon = images->at(imageIndex);

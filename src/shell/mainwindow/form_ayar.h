@@ -13,11 +13,7 @@ namespace tervona {
 // takes the program icon (imageIndex -1) or the icon at imageIndex of
 // imageList, or of the main menu's image list when none is given.
 // Pictures are QLabel widgets found by object name.
-void FormAyar(QWidget* form, const QList<QIcon>* imageList = nullptr, int imageIndex = -1);
-
-// The main menu's image list FormAyar uses when it is given none; the main
-// window registers it.
-void setMainMenuImageList(const QList<QIcon>* images);
+void FormAyar(const QWidget* mainWindow, QWidget* form, const QList<QIcon>* imageList = nullptr, int imageIndex = -1);
 
 // Size of the picture put into "ImageTOP".
 inline constexpr int kFormTopIconSize = 32;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/program_version.h"
+
 #include <QString>
 
 namespace tervona {
 
-inline const QString kMakerName = QStringLiteral("Kavrelon");
-inline const QString kProgramName = QStringLiteral("Tervona");
 
 // "Kavrelon Tervona": the application title, the prefix of every
 // information box's caption.

@@ -1,26 +1,23 @@
 #include "shell/mainwindow/program_wiring.h"
 
 #include "common/folders.h"
+#include "common/shell_open.h"
 #include "common/user_dialogs.h"
 #include "common/workstation_settings.h"
 #include "data/database_creation.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
-#include "shell/form_registry.h"
-#include "members/ui/member_list_window.h"
-#include "members/ui/member_windows.h"
+#include "members/member_list_filter.h"
 #include "printing/prn_uye_list.h"
 #include "printing/rapor_sec.h"
-#include "reference/ui/reference_windows.h"
-#include "shell/login/login_api.h"
 #include "shell/mainwindow/ana_form.h"
 #include "shell/mainwindow/error_actions.h"
 #include "shell/mainwindow/form_ayar.h"
-#include "shell/mainwindow/islem_form.h"
 #include "shell/mainwindow/menu_images.h"
 #include "shell/mainwindow/single_instance.h"
-#include "shell/settings/settings_windows.h"
 #include "shell/tervona_application.h"
+#include "uicore/form_registry.h"
+#include "uicore/islem_form.h"
 
 #include <QDialog>
 #include <QDir>
@@ -33,9 +30,17 @@ namespace tervona {
 
 ProgramWiring::ProgramWiring(TervonaApplication& application, AnaF& window, D_Genel& genel,
                              SingleInstanceGuard& instance)
-    : application_(application), window_(window), genel_(genel), instance_(instance)
+    : application_(application),
+      window_(window),
+      genel_(genel),
+      instance_(instance),
+      settings_(genel),
+      reference_(genel),
+      members_(genel),
+      loginWindows_(genel)
 {
     wireErrorHandler();
+    wireDataModule();
     wireSettings();
     wireReferenceWindows();
     wireMemberWindows();
@@ -61,25 +66,31 @@ void ProgramWiring::wireErrorHandler()
     steps->disconnectMainDatabase = [this] { genel_.Disconnect(); };
     steps->dropMainConnection = [this] { genel_.Disconnect(); };
     steps->showConnectionSettings = [this] {
-        ShowConnectionSettings(&window_, isFormOpen(QStringLiteral("K_PasswordF")));
+        settingsWindows_.showConnectionSettings(&window_, isFormOpen(QStringLiteral("K_PasswordF")));
     };
     steps->closeMainWindow = [this] { window_.closeByProgram(); };
     application_.beforeMessage = [steps](ErrorAction action) { BeforeErrorMessage(action, *steps); };
     application_.performAction = [steps](ErrorAction action) { AfterErrorMessage(action, *steps); };
 }
 
+void ProgramWiring::wireDataModule()
+{
+    genel_.openFile = [](const QString& file) { ShellOpen(file); };
+}
+
 void ProgramWiring::wireSettings()
 {
-    InstallAyarSaveRules(genel_);
-    setCloseProgramHook([this] { window_.closeByProgram(); });
-    window_.steps().showProgramSettings = [this] { ShowProgramSettings(&window_); };
-    window_.setActionHandler(MenuAction::ProgramSettings, [this](const MenuItem&) { ShowProgramSettings(&window_); });
+    settingsWindows_.closeProgram = [this] { window_.closeByProgram(); };
+    settingsWindows_.dress = [this](QWidget* form) { FormAyar(&window_, form); };
+    window_.steps().showProgramSettings = [this] { settingsWindows_.showProgramSettings(&window_); };
+    window_.setActionHandler(MenuAction::ProgramSettings,
+                             [this](const MenuItem&) { settingsWindows_.showProgramSettings(&window_); });
 }
 
 void ProgramWiring::wireReferenceWindows()
 {
-    InstallReferenceRules(genel_);
-    window_.setActionHandler(MenuAction::Branches, [this](const MenuItem&) { ShowBranchCard(&window_); });
+    window_.setActionHandler(MenuAction::Branches,
+                             [this](const MenuItem&) { referenceWindows_.showBranchCard(&window_); });
     const std::pair<MenuAction, LookupCardKind> cards[] = {
         {MenuAction::Institutions, LookupCardKind::Institution},
         {MenuAction::Workplaces, LookupCardKind::Workplace},
@@ -90,26 +101,27 @@ void ProgramWiring::wireReferenceWindows()
     };
     for (const auto& [action, kind] : cards) {
         const LookupCardKind card = kind;
-        window_.setActionHandler(action, [this, card](const MenuItem&) { ShowLookupCard(card, &window_); });
+        window_.setActionHandler(action,
+                                 [this, card](const MenuItem&) { referenceWindows_.showLookupCard(card, &window_); });
     }
 }
 
 void ProgramWiring::wireMemberWindows()
 {
-    InstallMemberWindowHooks(genel_);
-    setMemberCardDresser([](QWidget* card) { FormAyar(card, nullptr, img::MemberCard); });
-    window_.setActionHandler(MenuAction::MemberCard, [this](const MenuItem&) { ShowNewMemberCard(&window_); });
-    setMemberListDresser([](QWidget* list) { FormAyar(list, nullptr, img::MemberSearch); });
-    window_.setActionHandler(MenuAction::MemberSearch,
-                             [this](const MenuItem&) { ShowMemberList(kMemberListTitle, &window_); });
-    window_.setActionHandler(MenuAction::ResignedMembers,
-                             [this](const MenuItem&) { ShowMemberList(kResignedListTitle, &window_); });
-    window_.steps().showBirthdayList = [this] { ShowBirthdayList(&window_); };
-    MemberCardActions actions = memberCardActions();
-    actions.registrationForm = [this](QWidget* card, const QString& layoutListFile) {
+    MemberWindows& members = memberWindows_;
+    members.dressCard = [this](QWidget* card) { FormAyar(&window_, card, nullptr, img::MemberCard); };
+    members.dressList = [this](QWidget* list) { FormAyar(&window_, list, nullptr, img::MemberSearch); };
+    members.cardActions.registrationForm = [this](QWidget* card, const QString& layoutListFile) {
         RaporSec(genel_, layoutListFile, false, false, card);
     };
-    setMemberCardActions(actions);
+    window_.setActionHandler(MenuAction::MemberCard,
+                             [this](const MenuItem&) { memberWindows_.showNewMemberCard(&window_); });
+    window_.setActionHandler(MenuAction::MemberSearch,
+                             [this](const MenuItem&) { memberWindows_.showMemberList(kMemberListTitle, &window_); });
+    window_.setActionHandler(MenuAction::ResignedMembers, [this](const MenuItem&) {
+        memberWindows_.showMemberList(kResignedListTitle, &window_);
+    });
+    window_.steps().showBirthdayList = [this] { memberWindows_.showBirthdayList(&window_); };
 }
 
 void ProgramWiring::wirePrinting()
@@ -122,7 +134,7 @@ void ProgramWiring::wirePrinting()
 
 void ProgramWiring::wireLogin()
 {
-    LoginHooks hooks;
+    LoginHooks& hooks = loginWindows_.hooks;
     hooks.setMenuItemVisible = [this](const QString& name, bool visible) { window_.setMenuItemVisible(name, visible); };
     hooks.showSession = [this](const SessionDisplay& d) {
         window_.showSession(d.sessionLabel, d.branchLabel, d.unionNameSource);
@@ -131,23 +143,22 @@ void ProgramWiring::wireLogin()
         window_.selectFirstTreeNode();
         window_.SpeedBarAktar();
     };
-    hooks.openNetworkSettings = [](QWidget* login) { ShowConnectionSettings(login, true); };
+    hooks.openNetworkSettings = [this](QWidget* login) { settingsWindows_.showConnectionSettings(login, true); };
     hooks.closeMainWindow = [this] { window_.closeByProgram(); };
-    hooks.dressForm = [](QDialog* form) { FormAyar(form); };
+    hooks.dressForm = [this](QDialog* form) { FormAyar(&window_, form); };
     hooks.chooseBranch = [this](QWidget* parent) -> std::optional<QString> {
-        if (!RunLookupSearch(LookupKind::Branch, parent))
+        if (!referenceWindows_.runLookupSearch(LookupKind::Branch, parent))
             return std::nullopt;
-        DataSet* chosen = lookupDialog(LookupKind::Branch).query(genel_);
-        const QString code = chosen->value(QStringLiteral("SUBEKODU")).toString();
-        chosen->close();
+        DataSet& chosen = referenceWindows_.chosenRow(LookupKind::Branch);
+        const QString code = chosen.value(QStringLiteral("SUBEKODU")).toString();
+        chosen.close();
         return code;
     };
-    setLoginHooks(hooks);
 
-    window_.steps().showLogin = [this] { RunLogin(&window_); };
-    window_.setActionHandler(MenuAction::Users, [this](const MenuItem&) { ShowUsersForm(&window_); });
+    window_.steps().showLogin = [this] { loginWindows_.runLogin(&window_); };
+    window_.setActionHandler(MenuAction::Users, [this](const MenuItem&) { loginWindows_.showUsersForm(&window_); });
     window_.setActionHandler(MenuAction::PasswordChange, [this](const MenuItem&) {
-        if (ShowPasswordChange(&window_))
+        if (loginWindows_.showPasswordChange(&window_))
             window_.OturumuKapatClick();
     });
 }

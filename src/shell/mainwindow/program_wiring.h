@@ -1,5 +1,13 @@
 #pragma once
 
+#include "members/members_module.h"
+#include "members/ui/member_windows.h"
+#include "reference/reference_module.h"
+#include "reference/ui/reference_windows.h"
+#include "shell/login/login_windows.h"
+#include "shell/settings/settings_module.h"
+#include "shell/settings/settings_windows.h"
+
 namespace tervona {
 
 class AnaF;
@@ -7,10 +15,9 @@ class D_Genel;
 class SingleInstanceGuard;
 class TervonaApplication;
 
-// Connects the main window with the windows of the other areas (login,
-// users, settings, reference data, members, printing), puts the rules of
-// the shared data sets in place, and connects the error handler with the
-// session. Lives as long
+// The program put together: the feature modules of the session, each with
+// the rules of its data sets, the windows that show them, and the main
+// window's menu, steps and error handler connected to both. Lives as long
 // as the main window.
 class ProgramWiring {
 public:
@@ -20,11 +27,12 @@ public:
 
 private:
     void wireErrorHandler();
-    void wireLogin();
+    void wireDataModule();
     void wireSettings();
     void wireReferenceWindows();
     void wireMemberWindows();
     void wirePrinting();
+    void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
 
@@ -32,6 +40,16 @@ private:
     AnaF& window_;
     D_Genel& genel_;
     SingleInstanceGuard& instance_;
+
+    // The modules, in the order their rules go in place.
+    SettingsModule settings_;
+    ReferenceModule reference_;
+    MembersModule members_;
+
+    SettingsWindows settingsWindows_{settings_};
+    ReferenceWindows referenceWindows_{reference_};
+    MemberWindows memberWindows_{members_, referenceWindows_};
+    LoginWindows loginWindows_;
 };
 
 // The administrator password of the databases the program makes on its

@@ -2,19 +2,11 @@
 
 #include "common/silent_abort.h"
 #include "common/user_dialogs.h"
-#include "data/d_genel.h"
 #include "data/dataset.h"
-#include "shell/form_registry.h"
 
 namespace tervona {
 
 namespace {
-
-std::function<void(const QString&)>& unionFieldMissingHandler()
-{
-    static std::function<void(const QString&)> handler;
-    return handler;
-}
 
 bool isBlank(DataSet& ayar, const QString& field)
 {
@@ -60,20 +52,6 @@ void AyarBeforePost(DataSet& ayar, bool settingsFormOpen,
     }
     if (ayar.fieldByName(QStringLiteral("BLAYARKODU")).isNull())
         ayar.setValue(QStringLiteral("BLAYARKODU"), 1);
-}
-
-void InstallAyarSaveRules(D_Genel& genel)
-{
-    // Replaces the data module's own handler: the last step here is the
-    // one it did.
-    genel.Ayar_Ds.beforePost = [](DataSet& ayar) {
-        AyarBeforePost(ayar, isFormOpen(QStringLiteral("K_PrgAyarF")), unionFieldMissingHandler());
-    };
-}
-
-void setUnionFieldMissingHandler(std::function<void(const QString& field)> handler)
-{
-    unionFieldMissingHandler() = std::move(handler);
 }
 
 } // namespace tervona

@@ -6,7 +6,6 @@
 
 namespace tervona {
 
-class D_Genel;
 class DataSet;
 
 // The rules applied whenever the AYAR row is posted. The checks of the
@@ -19,14 +18,5 @@ class DataSet;
 // then aborted (SilentAbort) after the message.
 void AyarBeforePost(DataSet& ayar, bool settingsFormOpen,
                     const std::function<void(const QString& field)>& unionFieldMissing = {});
-
-// Makes AyarBeforePost Ayar_Ds's before-post handler, with the window
-// counted as open while K_PrgAyarF is shown. Call once after D_Genel is
-// made; calling it again changes nothing.
-void InstallAyarSaveRules(D_Genel& genel);
-
-// Set by the settings window while it is shown: what to do when a union
-// field is missing (show its page). Empty when no window listens.
-void setUnionFieldMissingHandler(std::function<void(const QString& field)> handler);
 
 } // namespace tervona

@@ -1,7 +1,7 @@
 #include "shell/settings/connection_settings_form.h"
 
 #include "common/user_dialogs.h"
-#include "shell/settings/form_caption.h"
+#include "uicore/window_parts.h"
 #include "shell/settings/settings_pages.h"
 #include "shell/settings/workstation_file.h"
 
@@ -24,18 +24,6 @@ namespace {
 const QColor kActiveBackground = Qt::white;
 const QColor kInactiveBackground = QColor(0xd4, 0xd0, 0xc8);
 
-QLabel* Heading(QWidget* parent)
-{
-    QLabel* heading = PlainLabel(QStringLiteral("Network Ayarları"), parent);
-    heading->setObjectName(QStringLiteral("BaslikPanel"));
-    heading->setStyleSheet(QStringLiteral("background-color: #1f4e79; color: white; padding: 8px;"));
-    QFont f = heading->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    heading->setFont(f);
-    return heading;
-}
-
 } // namespace
 
 ConnectionSettingsForm::ConnectionSettingsForm(QWidget* parent) : QDialog(parent)
@@ -43,7 +31,7 @@ ConnectionSettingsForm::ConnectionSettingsForm(QWidget* parent) : QDialog(parent
     setObjectName(QStringLiteral("K_IBAyarF"));
     setWindowTitle(QStringLiteral("Network Ayarları"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Heading(this));
+    column->addWidget(MakeTitleStrip(QStringLiteral("Network Ayarları"), this));
 
     client_ = new QCheckBox(QStringLiteral("Programı Client Olarak Kullanacağım"), this);
     client_->setObjectName(QStringLiteral("ClientCheck"));
@@ -91,7 +79,7 @@ void ConnectionSettingsForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    DressForm(this);
+    DressWindow(this, dress);
     fill(LoadConnectionSettings());
 }
 

@@ -3,6 +3,7 @@
 #include "shell/settings/connection_settings.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +26,10 @@ public:
 
     // Closing by the window's own means is "Kapat".
     void reject() override;
+
+    // Dresses the window when it is shown; unset, it takes the program's
+    // caption.
+    std::function<void(QWidget* form)> dress;
 
 protected:
     void showEvent(QShowEvent* event) override;

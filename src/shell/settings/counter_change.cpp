@@ -9,7 +9,7 @@ namespace tervona::settings {
 
 int NextCounterNumber(D_Genel& genel, const QString& counter)
 {
-    return genel.NewKodu(0, counter) + 1;
+    return genel.CurrentKodu(counter) + 1;
 }
 
 std::optional<int> ChangeCounter(D_Genel& genel, const QString& counter, const QString& shown,

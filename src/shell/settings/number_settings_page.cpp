@@ -4,7 +4,7 @@
 #include "data/dataset.h"
 #include "shell/settings/counter_change.h"
 #include "shell/settings/settings_field_binder.h"
-#include "shell/settings/form_caption.h"
+#include "uicore/window_parts.h"
 #include "shell/settings/settings_pages.h"
 
 #include <QFormLayout>
@@ -53,7 +53,7 @@ QWidget* NumberSettingsPage::makeCounterRow(const QString& caption, const QStrin
     line->addWidget(change);
     line->addStretch();
     connect(change, &QPushButton::clicked, this, [this, box, counter] {
-        if (const std::optional<int> now = ChangeCounter(genel_, counter, box->text(), MainWindowCaption()))
+        if (const std::optional<int> now = ChangeCounter(genel_, counter, box->text(), ProgramWindowCaption()))
             box->setText(QString::number(*now));
     });
     return row;

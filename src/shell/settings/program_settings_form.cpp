@@ -1,13 +1,14 @@
 #include "shell/settings/program_settings_form.h"
 
-#include "common/pending_edit.h"
+#include "data/helpers/pending_edit.h"
 #include "common/silent_abort.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
 #include "shell/settings/ayar_save_rules.h"
 #include "shell/settings/backup_settings_page.h"
 #include "shell/settings/settings_field_binder.h"
-#include "shell/settings/form_caption.h"
+#include "shell/settings/settings_module.h"
+#include "uicore/window_parts.h"
 #include "shell/settings/number_settings_page.h"
 #include "shell/settings/settings_pages.h"
 
@@ -34,22 +35,10 @@ const QStringList kPageNames = {
     QStringLiteral("Hatırlatıcı Ayarları"),
 };
 
-QLabel* TitleStrip(const QString& text, QWidget* parent)
-{
-    QLabel* strip = PlainLabel(text, parent);
-    strip->setObjectName(QStringLiteral("BaslikPanel"));
-    strip->setAutoFillBackground(true);
-    strip->setStyleSheet(QStringLiteral("background-color: #1f4e79; color: white; padding: 8px;"));
-    QFont f = strip->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.3);
-    strip->setFont(f);
-    return strip;
-}
-
 } // namespace
 
-ProgramSettingsForm::ProgramSettingsForm(D_Genel& genel, QWidget* parent) : QDialog(parent), genel_(genel)
+ProgramSettingsForm::ProgramSettingsForm(SettingsModule& module, QWidget* parent)
+    : QDialog(parent), module_(module), genel_(module.genel())
 {
     setObjectName(QStringLiteral("K_PrgAyarF"));
     setWindowTitle(QStringLiteral("Program Ayarları"));
@@ -58,7 +47,7 @@ ProgramSettingsForm::ProgramSettingsForm(D_Genel& genel, QWidget* parent) : QDia
     binder_ = new SettingsFieldBinder(genel_.Ayar_Ds, this);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(TitleStrip(QStringLiteral("Program Ayarları"), this));
+    column->addWidget(MakeTitleStrip(QStringLiteral("Program Ayarları"), this));
     auto* body = new QHBoxLayout;
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("AyarTree"));
@@ -105,13 +94,13 @@ ProgramSettingsForm::ProgramSettingsForm(D_Genel& genel, QWidget* parent) : QDia
             numbers_->applyDecisionScheme();
     };
     numbers_->applyDecisionScheme();
-    setUnionFieldMissingHandler([this](const QString& field) { showMissingField(field); });
+    module_.unionFieldMissing = [this](const QString& field) { showMissingField(field); };
     resize(760, 560);
 }
 
 ProgramSettingsForm::~ProgramSettingsForm()
 {
-    setUnionFieldMissingHandler({});
+    module_.unionFieldMissing = nullptr;
 }
 
 void ProgramSettingsForm::buildPages()
@@ -163,7 +152,7 @@ void ProgramSettingsForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    DressForm(this);
+    DressWindow(this, dress);
     selectPage(Union);
     backup_->loadStored();
     numbers_->showCounters();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QStackedWidget;
@@ -8,6 +9,7 @@ class QTreeWidget;
 
 namespace tervona {
 class D_Genel;
+class SettingsModule;
 }
 
 namespace tervona::settings {
@@ -21,7 +23,7 @@ class NumberSettingsPage;
 // chosen from a tree.
 class ProgramSettingsForm : public QDialog {
 public:
-    explicit ProgramSettingsForm(D_Genel& genel, QWidget* parent = nullptr);
+    explicit ProgramSettingsForm(SettingsModule& module, QWidget* parent = nullptr);
     ~ProgramSettingsForm() override;
 
     enum Page { Union, Numbers, Captions, Money, Backup, Reminder };
@@ -30,6 +32,10 @@ public:
 
     // Closing asks about unsaved changes first; Cancel keeps the window.
     void done(int result) override;
+
+    // Dresses the window when it is shown; unset, it takes the program's
+    // caption.
+    std::function<void(QWidget* form)> dress;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,6 +47,7 @@ private:
     void save();
     void showMissingField(const QString& field);
 
+    SettingsModule& module_;
     D_Genel& genel_;
     SettingsFieldBinder* binder_;
     QTreeWidget* tree_;

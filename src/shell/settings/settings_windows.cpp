@@ -1,78 +1,41 @@
 #include "shell/settings/settings_windows.h"
 
-#include "shell/app_context.h"
-#include "shell/form_registry.h"
 #include "shell/settings/connection_settings_form.h"
 #include "shell/settings/program_settings_form.h"
+#include "uicore/form_registry.h"
 
 #include <QCoreApplication>
 
-using tervona::settings::ConnectionSettingsForm;
-using tervona::settings::ProgramSettingsForm;
-#include <QWidget>
-
 namespace tervona {
 
-namespace {
+using settings::ConnectionSettingsForm;
+using settings::ProgramSettingsForm;
 
-std::function<void()>& closeProgramHook()
+void SettingsWindows::showProgramSettings(QWidget* parent) const
 {
-    static std::function<void()> hook;
-    return hook;
+    auto* form = new ProgramSettingsForm(module_, parent);
+    form->dress = dress;
+    ShowFormModal(form);
 }
 
-std::function<void()>& loginFocusHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
-void closeProgram()
-{
-    if (closeProgramHook()) {
-        closeProgramHook()();
-        return;
-    }
-    if (app().mainWindow)
-        app().mainWindow->close();
-    QCoreApplication::exit(0);
-}
-
-} // namespace
-
-void ShowProgramSettings(QWidget* parent)
-{
-    if (!app().genel)
-        return;  // no session: nothing to edit
-    D_Genel& genel = *app().genel;
-    InstallAyarSaveRules(genel);
-    ShowFormModal(new ProgramSettingsForm(genel, parent));
-}
-
-bool ShowConnectionSettings(QWidget* parent, bool loginOpen)
+bool SettingsWindows::showConnectionSettings(QWidget* parent, bool loginOpen) const
 {
     ConnectionSettingsForm form(parent);
+    form.dress = dress;
     {
         OpenFormScope open(form.objectName());
         form.exec();
     }
     if (form.closeProgramRequested()) {
-        closeProgram();
+        if (closeProgram)
+            closeProgram();
+        else
+            QCoreApplication::exit(0);
         return false;
     }
-    if (loginOpen && loginFocusHook())
-        loginFocusHook()();
+    if (loginOpen && focusLogin)
+        focusLogin();
     return form.stored();
-}
-
-void setCloseProgramHook(std::function<void()> hook)
-{
-    closeProgramHook() = std::move(hook);
-}
-
-void setLoginFocusHook(std::function<void()> hook)
-{
-    loginFocusHook() = std::move(hook);
 }
 
 } // namespace tervona

@@ -18,9 +18,9 @@ TEST_F(MemberCardTest, ButtonsOfOtherWindowsCheckTheMemberFirst)
 {
     asUser(true, true);
     QStringList calls;
-    setMemberCardActions({[&](QWidget*) { calls << "payments"; },
-                          [&](QWidget*, const QString& list) { calls << "form " + list; },
-                          [&](QWidget*) { calls << "transfer"; }});
+    memberWindows.cardActions = {[&](QWidget*) { calls << "payments"; },
+                                 [&](QWidget*, const QString& list) { calls << "form " + list; },
+                                 [&](QWidget*) { calls << "transfer"; }};
     struct Case {
         double member;  // -1 a new member, 99 none found
         QString payments, form, transfer;  // the message, or the action taken
@@ -134,7 +134,7 @@ TEST_F(MemberCardTest, ShowingAMemberFromAListSettlesThePendingEditFirst)
     m.edit();
     m.setValue("ADI", "MEHMET ALİ");
     s.dialogs.answer(DialogAnswer::Cancel);
-    ShowMemberCard(1, nullptr, nullptr);
+    memberWindows.showMemberCard(1, nullptr, nullptr);
     EXPECT_EQ(m.value("ADI").toString(), "MEHMET ALİ") << "Cancel: the card does not open";
 
     QString shownName;
@@ -146,7 +146,7 @@ TEST_F(MemberCardTest, ShowingAMemberFromAListSettlesThePendingEditFirst)
         static_cast<QDialog*>(c)->reject();
     });
     s.dialogs.answer(DialogAnswer::Yes);
-    ShowMemberCard(1, nullptr, nullptr);
+    memberWindows.showMemberCard(1, nullptr, nullptr);
     EXPECT_TRUE(open);
     EXPECT_EQ(shownName, "AHMET");
     EXPECT_EQ(s.scalar("SELECT ADI FROM UYE WHERE BLUYEKODU = 3").toString(), "MEHMET ALİ");

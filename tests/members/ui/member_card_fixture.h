@@ -6,7 +6,7 @@
 
 #include "reference_window_fixture.h"
 
-#include "common/ui/record_navigator.h"
+#include "dataui/record_navigator.h"
 #include "data/session_state.h"
 #include "members/ui/member_card.h"
 #include "members/ui/member_windows.h"
@@ -28,7 +28,6 @@ protected:
     void SetUp() override
     {
         ReferenceWindowTest::SetUp();
-        InstallMemberWindowHooks(s.genel);
         for (const char* sql : {
                  "INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) VALUES (1, 'ANK', 'ANKARA', 'A', '1')",
                  "INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) VALUES (2, 'IST', 'İSTANBUL', 'I', '0')",
@@ -59,7 +58,6 @@ protected:
     void TearDown() override
     {
         closeCard();
-        setMemberCardActions({});
         ReferenceWindowTest::TearDown();
     }
 
@@ -89,7 +87,7 @@ protected:
     {
         closeCard();
         scope = std::make_unique<OpenFormScope>("K_UyeF");
-        card = std::make_unique<MemberCard>(s.genel);
+        card = std::make_unique<MemberCard>(memberWindows);
         card->setMember(key, list);
         present(card.get());
         return card.get();
@@ -125,6 +123,8 @@ protected:
     void press(RecordNavigator::Button b) { card->navigator()->press(b); }
     int count(const QString& sql) { return s.scalar(sql).toInt(); }
 
+    MembersModule members{s.genel};
+    MemberWindows memberWindows{members, referenceWindows};
     std::unique_ptr<OpenFormScope> scope;
     std::unique_ptr<MemberCard> card;
 };

@@ -4,6 +4,7 @@
 //   member_card_preview grab <folder> [WxH]    every page into <folder>/K_UyeF_<page>.png
 // Run it through tests/support/fbtest-launch.sh with the embedded-engine
 // folder the test fixture prepared.
+#include "screenshots.h"
 #include "preview_session.h"
 
 #include "common/folders.h"
@@ -17,10 +18,9 @@
 #include "members/ui/member_card.h"
 #include "members/ui/member_windows.h"
 #include "reference/ui/reference_windows.h"
-#include "shell/app_context.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/tervona_application.h"
-#include "shell/widget_dialogs.h"
+#include "uicore/widget_dialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -77,18 +77,18 @@ void fillSample(D_Genel& genel)
     }
 }
 
-void grabAll(D_Genel& genel, const QString& folder, const QSize& size)
+void grabAll(MemberWindows& windows, const QString& folder, const QSize& size)
 {
     static const char* const names[] = {"genel", "ozel", "uye", "notlar", "dosya"};
     for (int page = 0; page < 5; ++page) {
         OpenFormScope open{QLatin1String(kMemberCardFormName)};
-        MemberCard card(genel);
+        MemberCard card(windows);
         card.setMember(1, nullptr);
         card.resize(size);
         card.show();
         card.pages()->setCurrentIndex(page);
         QApplication::processEvents();
-        card.grab().save(folder + QStringLiteral("/K_UyeF_") + QLatin1String(names[page]) + QStringLiteral(".png"));
+        tervona::test::SaveScreenshot(&card, QStringLiteral("K_UyeF_") + QLatin1String(names[page]), folder);
         card.done(0);
     }
 }
@@ -106,8 +106,10 @@ int main(int argc, char** argv)
     const QString layouts = ProgramFolder() + QStringLiteral("Defdizayn/");
     QDir().mkpath(layouts);
     QFile::copy(QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/UYEKART.RAP"), layouts + QStringLiteral("UYEKART.RAP"));
-    InstallReferenceRules(genel);
-    InstallMemberWindowHooks(genel);
+    ReferenceModule reference(genel);
+    ReferenceWindows referenceWindows(reference);
+    MembersModule members(genel);
+    MemberWindows memberWindows(members, referenceWindows);
     fillSample(genel);
 
     SessionState& s = session();
@@ -119,11 +121,11 @@ int main(int argc, char** argv)
 
     if (which == QLatin1String("grab")) {
         const QStringList size = args.value(3, QStringLiteral("0x0")).split(QLatin1Char('x'));
-        grabAll(genel, args.value(2, QStringLiteral(".")), QSize(size.value(0).toInt(), size.value(1).toInt()));
+        grabAll(memberWindows, args.value(2, QStringLiteral(".")), QSize(size.value(0).toInt(), size.value(1).toInt()));
     } else if (which == QLatin1String("new")) {
-        ShowNewMemberCard(nullptr);
+        memberWindows.showNewMemberCard(nullptr);
     } else {
-        auto* card = new MemberCard(genel);
+        auto* card = new MemberCard(memberWindows);
         card->setMember(1, nullptr);
         const int page = args.value(2).toInt();
         QTimer::singleShot(0, card, [card, page] { card->pages()->setCurrentIndex(page); });

@@ -1,7 +1,7 @@
 // Registering, editing, navigating and deleting members on the card.
 #include "member_card_fixture.h"
 
-#include "common/record_navigation.h"
+#include "data/helpers/record_navigation.h"
 #include "common/silent_abort.h"
 
 #include <QCheckBox>
@@ -296,7 +296,7 @@ TEST_F(MemberCardTest, TheNewMemberEntryOpensTheCardOnANewRow)
         s.dialogs.answer(DialogAnswer::No);
         static_cast<QDialog*>(c)->reject();
     });
-    ShowNewMemberCard(nullptr);
+    memberWindows.showNewMemberCard(nullptr);
     EXPECT_TRUE(open);
     EXPECT_EQ(state, DataSetState::Insert);
     EXPECT_FALSE(isFormOpen("K_UyeF"));

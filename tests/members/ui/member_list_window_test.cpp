@@ -1,5 +1,6 @@
 // The member list window: its filter pages, buttons and grid on the sample
 // members of the card tests.
+#include "screenshots.h"
 #include "member_card_fixture.h"
 
 #include "common/folders.h"
@@ -37,19 +38,14 @@ protected:
     MemberListWindow* open(const QString& title, bool birthday = false)
     {
         window.reset();
-        window = std::make_unique<MemberListWindow>(s.genel, title, birthday);
+        window = std::make_unique<MemberListWindow>(memberWindows, title, birthday);
         present(window.get());
         grab("F_UyeF_" + QString::number(shots++));
         return window.get();
     }
 
     // Pictures of the window for looking at it, when asked for.
-    void grab(const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("TERVONA_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            window->grab().save(folder + "/" + name + ".png");
-    }
+    void grab(const QString& name) { tervona::test::SaveScreenshot(window.get(), name); }
 
     QStringList listedNames()
     {

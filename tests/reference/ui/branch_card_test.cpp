@@ -1,7 +1,7 @@
 // The branch card, driven off-screen against a real database.
 #include "reference_window_fixture.h"
 
-#include "common/ui/record_navigator.h"
+#include "dataui/record_navigator.h"
 #include "reference/branch_rules.h"
 #include "reference/ui/branch_card.h"
 
@@ -21,7 +21,7 @@ class BranchCardTest : public ReferenceWindowTest {
 protected:
     void openCard()
     {
-        card = std::make_unique<BranchCard>(s.genel);
+        card = std::make_unique<BranchCard>(reference);
         present(card.get());
     }
     void TearDown() override

@@ -1,8 +1,8 @@
 // The six lookup cards, driven off-screen against a real database.
 #include "reference_window_fixture.h"
 
-#include "common/ui/dataset_grid.h"
-#include "common/ui/record_navigator.h"
+#include "dataui/dataset_grid.h"
+#include "dataui/record_navigator.h"
 #include "reference/ui/lookup_card.h"
 #include "reference/ui/lookup_card_kinds.h"
 
@@ -23,7 +23,7 @@ protected:
     LookupCard& open(LookupCardKind kind)
     {
         scope = std::make_unique<OpenFormScope>(lookupCard(kind).formName);
-        card = std::make_unique<LookupCard>(s.genel, kind);
+        card = std::make_unique<LookupCard>(reference, kind);
         present(card.get());
         return *card;
     }

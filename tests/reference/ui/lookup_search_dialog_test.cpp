@@ -3,8 +3,8 @@
 
 #include "common/folders.h"
 #include "common/ini_file.h"
-#include "common/ui/dataset_grid.h"
-#include "common/ui/record_navigator.h"
+#include "dataui/dataset_grid.h"
+#include "dataui/record_navigator.h"
 #include "common/cp1254.h"
 #include "common/shell_open.h"
 #include "output/ui/list_grid.h"
@@ -49,7 +49,7 @@ protected:
     }
     LookupSearchDialog& open(LookupKind kind = LookupKind::Branch)
     {
-        dialog = std::make_unique<LookupSearchDialog>(s.genel, kind);
+        dialog = std::make_unique<LookupSearchDialog>(reference, kind);
         present(dialog.get());
         return *dialog;
     }
@@ -214,14 +214,14 @@ TEST_F(LookupSearchDialogTest, RunLookupSearchShowsTheDialogModallyUnderItsHeadi
         open = isFormOpen("A_SubeAraF");
         modal->findChild<QPushButton*>("TamamBtn")->click();
     });
-    EXPECT_TRUE(RunLookupSearch(LookupKind::Branch, nullptr, "Şube Seçiniz"));
+    EXPECT_TRUE(referenceWindows.runLookupSearch(LookupKind::Branch, nullptr, "Şube Seçiniz"));
     EXPECT_EQ(heading, "Şube Seçiniz");
     EXPECT_TRUE(open);
     EXPECT_FALSE(isFormOpen("A_SubeAraF"));
     EXPECT_EQ(s.genel.SubeAra_Q.value("SUBEKODU").toString(), "ANK");
 
     onNextModal([](QWidget* modal) { modal->findChild<QPushButton*>("VazgecBtn")->click(); });
-    EXPECT_FALSE(RunLookupSearch(LookupKind::Branch, nullptr));
+    EXPECT_FALSE(referenceWindows.runLookupSearch(LookupKind::Branch, nullptr));
 }
 
 TEST_F(LookupSearchDialogTest, TheGridsContextMenuExportsTheRowsFound)

@@ -5,6 +5,7 @@
 //   reference_preview grab <folder>          every window into <folder>/<form name>.png
 // Run it through tests/support/fbtest-launch.sh with the embedded-engine
 // folder the test fixture prepared.
+#include "screenshots.h"
 #include "preview_session.h"
 
 #include "common/folders.h"
@@ -18,10 +19,9 @@
 #include "reference/ui/lookup_card.h"
 #include "reference/ui/lookup_search_dialog.h"
 #include "reference/ui/reference_windows.h"
-#include "shell/app_context.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/tervona_application.h"
-#include "shell/widget_dialogs.h"
+#include "uicore/widget_dialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -81,16 +81,16 @@ void fillSample(D_Genel& genel)
 }
 
 // Builds the window a name stands for; "all" lists a card's rows.
-std::unique_ptr<QDialog> makeWindow(D_Genel& genel, const QString& which, int kind, const QString& extra)
+std::unique_ptr<QDialog> makeWindow(ReferenceModule& reference, const QString& which, int kind, const QString& extra)
 {
     if (which == QLatin1String("branch")) {
-        auto card = std::make_unique<BranchCard>(genel);
+        auto card = std::make_unique<BranchCard>(reference);
         card->pages()->setCurrentIndex(extra.toInt());
         return card;
     }
     if (which == QLatin1String("card"))
-        return std::make_unique<LookupCard>(genel, LookupCardKind(kind));
-    return std::make_unique<LookupSearchDialog>(genel, LookupKind(kind));
+        return std::make_unique<LookupCard>(reference, LookupCardKind(kind));
+    return std::make_unique<LookupSearchDialog>(reference, LookupKind(kind));
 }
 
 void afterShow(QDialog* window, const QString& which, const QString& extra)
@@ -105,7 +105,7 @@ void afterShow(QDialog* window, const QString& which, const QString& extra)
     }
 }
 
-void grabAll(D_Genel& genel, const QString& folder)
+void grabAll(ReferenceModule& reference, const QString& folder)
 {
     struct Shot {
         const char* which;
@@ -122,12 +122,12 @@ void grabAll(D_Genel& genel, const QString& folder)
     };
     for (const Shot& s : shots) {
         const QString which = QLatin1String(s.which);
-        std::unique_ptr<QDialog> w = makeWindow(genel, which, s.kind, QLatin1String(s.extra));
+        std::unique_ptr<QDialog> w = makeWindow(reference, which, s.kind, QLatin1String(s.extra));
         OpenFormScope open(w->objectName());
         w->show();
         afterShow(w.get(), which, QLatin1String(s.extra));
         QApplication::processEvents();
-        w->grab().save(folder + QLatin1Char('/') + QLatin1String(s.file) + QStringLiteral(".png"));
+        tervona::test::SaveScreenshot(w.get(), QLatin1String(s.file), folder);
         w->reject();
     }
 }
@@ -143,15 +143,15 @@ int main(int argc, char** argv)
 
     PreviewSession preview;
     D_Genel& genel = preview.genel;
-    InstallReferenceRules(genel);
+    ReferenceModule reference(genel);
     fillSample(genel);
 
     int result = 0;
     if (which == QLatin1String("grab")) {
-        grabAll(genel, args.value(2, QStringLiteral(".")));
+        grabAll(reference, args.value(2, QStringLiteral(".")));
     } else {
         const QString extra = args.value(which == QLatin1String("branch") ? 2 : 3);
-        std::unique_ptr<QDialog> w = makeWindow(genel, which, args.value(2).toInt(), extra);
+        std::unique_ptr<QDialog> w = makeWindow(reference, which, args.value(2).toInt(), extra);
         OpenFormScope open(w->objectName());
         w->show();
         afterShow(w.get(), which, extra);

@@ -5,11 +5,11 @@
 // widgets: find them by name, type Turkish text, act on a modal window.
 
 #include "admin_session.h"
+#include "find_child.h"
 
 #include "reference/ui/reference_windows.h"
-#include "shell/app_context.h"
 #include "shell/exception_report.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,19 +25,11 @@ namespace tervona::test {
 
 class ReferenceWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        app().genel = &s.genel;
-        InstallReferenceRules(s.genel);
-    }
-    void TearDown() override { app().genel = nullptr; }
 
     template <typename T>
     static T* child(QWidget* window, const QString& name)
     {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return FindChild<T>(window, name);
     }
 
     // Shows a window as the user would meet it: visible and active.
@@ -97,6 +89,8 @@ protected:
     }
 
     AdminSession s;
+    ReferenceModule reference{s.genel};
+    ReferenceWindows referenceWindows{reference};
 };
 
 } // namespace tervona::test

@@ -4,7 +4,7 @@
 #include "common/error_table.h"
 #include "common/program_version.h"
 #include "shell/exception_report.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/login/k_password_f.h"
 #include "shell/login/login_rules.h"
 #include "shell/login/user_password.h"
@@ -168,7 +168,7 @@ TEST_F(ClientLogin, AccountWithoutRightsIsToldAtLogin)
     const fb::FbError e = errorOf([&] { rules.attempt(account->name(), account->password()); });
     EXPECT_EQ(e.facts().kind, DbErrorKind::NoPermissionSelect);
 
-    K_PasswordF form(genel);
+    K_PasswordF form(genel, hooks);
     OpenFormScope open(form.objectName());
     form.show();
     form.EditUser->setText(account->name());

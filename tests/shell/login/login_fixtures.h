@@ -14,7 +14,7 @@
 #include "data/d_genel.h"
 #include "data/database_creation.h"
 #include "data/session_state.h"
-#include "shell/login/login_api.h"
+#include "shell/login/login_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,6 @@ protected:
     void TearDown() override
     {
         genel.Disconnect();
-        setLoginHooks({});
         setProgramFolder({});
         session() = SessionState{};
     }
@@ -71,6 +70,8 @@ protected:
     ScopedUserDialogs scoped{dialogs};
     D_Dosya dosya;
     D_Genel genel{dosya};
+    // What the login windows ask of the main window.
+    LoginHooks hooks;
 };
 
 // Client mode: the databases on the private server, the workstation
@@ -107,7 +108,6 @@ protected:
             }
         }
         QDir(dbFolder).removeRecursively();
-        setLoginHooks({});
         setProgramFolder({});
         session() = SessionState{};
     }
@@ -122,6 +122,8 @@ protected:
     ScopedUserDialogs scoped{dialogs};
     D_Dosya dosya;
     D_Genel genel{dosya};
+    // What the login windows ask of the main window.
+    LoginHooks hooks;
 };
 
 } // namespace tervona::test

@@ -10,8 +10,8 @@
 #include "data/database_creation.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
-#include "shell/app_context.h"
-#include "shell/form_registry.h"
+#include "shell/login/login_hooks.h"
+#include "uicore/form_registry.h"
 #include "shell/login/k_password_f.h"
 #include "shell/login/k_personel_f.h"
 #include "shell/login/k_sifre_deg_f.h"
@@ -19,7 +19,7 @@
 #include "shell/login/login_rules.h"
 #include "shell/login/user_password.h"
 #include "shell/login/user_rights.h"
-#include "shell/widget_dialogs.h"
+#include "uicore/widget_dialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,10 +71,10 @@ int main(int argc, char** argv)
     CreateDatabasesIfMissing(DataFolder(), QStringLiteral("x"));
     D_Dosya dosya;
     D_Genel genel(dosya);
-    app().genel = &genel;
+    LoginHooks hooks;
 
     if (which == QLatin1String("login")) {
-        K_PasswordF form(genel);
+        K_PasswordF form(genel, hooks);
         OpenFormScope open(form.objectName());
         form.show();
         return application.exec();
@@ -98,11 +98,11 @@ int main(int argc, char** argv)
     genel.Personel_Ds.open();
     int result = 0;
     if (which == QLatin1String("password")) {
-        K_SifreDegF form(genel);
+        K_SifreDegF form(genel, hooks);
         form.show();
         result = application.exec();
     } else {
-        K_PersonelF form(genel);
+        K_PersonelF form(genel, hooks);
         OpenFormScope open(form.objectName());
         form.show();
         form.pages()->setCurrentIndex(args.value(2, QStringLiteral("0")).toInt());

@@ -1,6 +1,6 @@
 #include "common/user_dialogs.h"
 #include "data/session_state.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/tervona_application.h"
 
 #include <gtest/gtest.h>

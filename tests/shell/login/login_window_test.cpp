@@ -3,7 +3,7 @@
 #include "typing.h"
 
 #include "common/cp1254.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/login/k_password_f.h"
 #include "shell/login/k_yardim_f.h"
 
@@ -24,7 +24,6 @@ protected:
     void SetUp() override
     {
         ServerModeProgram::SetUp();
-        LoginHooks hooks;
         hooks.setMenuItemVisible = [this](const QString& item, bool visible) { menu.append({item, visible}); };
         hooks.showSession = [this](const SessionDisplay& d) { sessionLabel = d.sessionLabel; };
         hooks.afterLogin = [this] { ++afterLogin; };
@@ -37,8 +36,7 @@ protected:
                 SaveWorkstationSettings(s);
             }
         };
-        setLoginHooks(hooks);
-        form = std::make_unique<K_PasswordF>(genel);
+        form = std::make_unique<K_PasswordF>(genel, hooks);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }

@@ -3,7 +3,7 @@
 #include "typing.h"
 
 #include "common/shell_open.h"
-#include "common/ui/record_navigator.h"
+#include "dataui/record_navigator.h"
 #include "data/account_admin.h"
 #include "shell/login/k_personel_f.h"
 #include "shell/login/rights_grid.h"
@@ -36,7 +36,7 @@ protected:
         UserRights(genel).Yetkilendir(QStringLiteral("ALI"), {false, true, false, false});
         genel.Personel_Ds.close();
         genel.Personel_Ds.open();
-        form = std::make_unique<K_PersonelF>(genel);
+        form = std::make_unique<K_PersonelF>(genel, hooks);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -159,9 +159,7 @@ TEST_F(UsersWindow, ClosingAsksAboutUnsavedChanges)
 
 TEST_F(UsersWindow, BranchButtonsAndMail)
 {
-    LoginHooks hooks;
     hooks.chooseBranch = [](QWidget*) -> std::optional<QString> { return QStringLiteral("IST"); };
-    setLoginHooks(hooks);
     QTest::mouseClick(child<QPushButton>("SubeKoduBulBtn"), Qt::LeftButton);
     EXPECT_TRUE(ds().isEditing());
     EXPECT_EQ(form->box(QStringLiteral("SUBEKODU"))->text(), QStringLiteral("IST"));

@@ -1,5 +1,6 @@
 // The main window driven off-screen: the tree, the menu panel, the menu's
 // enabled state, the toolbar and its layout file, closing and log-off.
+#include "screenshots.h"
 #include "shell/mainwindow/ana_form.h"
 
 #include "common/folders.h"
@@ -8,10 +9,9 @@
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
-#include "shell/app_context.h"
 #include "common/shell_open.h"
 #include "shell/mainwindow/form_ayar.h"
-#include "shell/mainwindow/islem_form.h"
+#include "uicore/islem_form.h"
 #include "shell/mainwindow/menu_panel.h"
 #include "shell/mainwindow/menu_panel_layout.h"
 #include "shell/mainwindow/navigation_tree.h"
@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override
     {
-        app().mainWindow = nullptr;
         setProgramFolder({});
         session() = SessionState{};
     }
@@ -53,7 +52,6 @@ protected:
     std::unique_ptr<AnaF> makeWindow(MainMenu menu = BuildMainMenu())
     {
         auto w = std::make_unique<AnaF>(genel, StartArguments{}, std::move(menu));
-        app().mainWindow = w.get();
         return w;
     }
 
@@ -285,7 +283,7 @@ TEST_F(AnaFTest, FormAyarDressesAWindow)
     top->setObjectName("ImageTOP");
     auto* strip = new QLabel(&form);
     strip->setObjectName("ImageBASLIK1");
-    FormAyar(&form, nullptr, 0);
+    FormAyar(w.get(), &form, nullptr, 0);
     EXPECT_EQ(form.windowTitle(), w->windowTitle());
     EXPECT_FALSE(top->pixmap().isNull());
     EXPECT_EQ(strip->pixmap().size(), w->findChild<QLabel*>("ImageBASLIK1")->pixmap().size());
@@ -332,9 +330,7 @@ TEST_F(AnaFTest, WaitFormShowsTheMainWindowsCaption)
     EXPECT_TRUE(islemF()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(islemF()->findChild<QLabel*>("LabelBaslik")->text(), w->windowTitle());
     EXPECT_EQ(islemF()->findChild<QLabel*>("LabelBekle")->text(), "Lütfen Bekleyiniz...");
-    const QString shots = qEnvironmentVariable("TERVONA_TEST_SHOTS");
-    if (!shots.isEmpty())
-        islemF()->grab().save(QDir(shots).filePath("islemf.png"));
+    tervona::test::SaveScreenshot(islemF(), "islemf");
     HideIslemF();
     EXPECT_FALSE(islemF()->isVisible());
 }

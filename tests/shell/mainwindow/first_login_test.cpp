@@ -9,7 +9,6 @@
 #include "data/d_genel.h"
 #include "data/database_creation.h"
 #include "data/session_state.h"
-#include "shell/app_context.h"
 #include "shell/login/login_rules.h"
 #include "shell/mainwindow/speed_bar.h"
 
@@ -32,8 +31,6 @@ protected:
         EnsureFolder(DataFolder());
         ASSERT_TRUE(CreateDatabasesIfMissing(DataFolder(), "geheim"));
         window = std::make_unique<AnaF>(genel, StartArguments{});
-        app().genel = &genel;
-        app().mainWindow = window.get();
         LoginHooks hooks;
         hooks.setMenuItemVisible = [this](const QString& name, bool visible) {
             window->setMenuItemVisible(name, visible);
@@ -63,7 +60,6 @@ protected:
     {
         window.reset();
         genel.Disconnect();
-        app() = AppContext{};
         setProgramFolder({});
         session() = SessionState{};
     }

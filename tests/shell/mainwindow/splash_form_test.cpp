@@ -1,4 +1,5 @@
 // The splash picture: the program's name twice and the version text.
+#include "screenshots.h"
 #include "shell/mainwindow/splash_form.h"
 
 #include <QDir>
@@ -34,7 +35,5 @@ TEST(SplashForm, DrawsItsThreeLinesOntoThePicture)
     EXPECT_GT(lightPixels(140), 40) << "the second name line";
     EXPECT_GT(lightPixels(268), 10) << "the version line";
     EXPECT_EQ(lightPixels(300), 0);
-    const QString shots = qEnvironmentVariable("TERVONA_TEST_SHOTS");
-    if (!shots.isEmpty())
-        splash.grab().save(QDir(shots).filePath("splash.png"));
+    tervona::test::SaveScreenshot(&splash, "splash");
 }

@@ -2,7 +2,7 @@
 #include "settings_fixture.h"
 
 #include "common/silent_abort.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 
 using namespace tervona;
 using tervona::test::SettingsDatabase;
@@ -67,7 +67,7 @@ TEST_F(SettingsDatabase, UnionNameTelephoneAndAddressAreRequiredWhileTheWindowIs
 {
     storeUnion();
     QStringList pagesShown;
-    setUnionFieldMissingHandler([&](const QString& field) { pagesShown << field; });
+    settings->unionFieldMissing = [&](const QString& field) { pagesShown << field; };
     struct Case {
         const char* field;
         const char* value;
@@ -91,7 +91,7 @@ TEST_F(SettingsDatabase, UnionNameTelephoneAndAddressAreRequiredWhileTheWindowIs
         genel.Ayar_Ds.cancel();
     }
     EXPECT_EQ(stored("SENDIKAADI").toString(), QStringLiteral("TÜM ÇALIŞANLAR SENDİKASI"));
-    setUnionFieldMissingHandler({});
+    settings->unionFieldMissing = nullptr;
 }
 
 TEST_F(SettingsDatabase, OutsideTheWindowOnlyTheMissingKeyIsFilledIn)

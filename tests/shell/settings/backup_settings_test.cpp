@@ -1,8 +1,9 @@
 // The "Yedekleme" page: this workstation's backup settings in Ayar.Ini.
+#include "find_child.h"
 #include "settings_fixture.h"
 
 #include "click.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/settings/program_settings_form.h"
 
 #include <QAbstractButton>
@@ -24,7 +25,7 @@ class SettingsBackupPage : public SettingsDatabase {
 protected:
     void showForm()
     {
-        form = std::make_unique<ProgramSettingsForm>(genel);
+        form = std::make_unique<ProgramSettingsForm>(*settings);
         form->show();
         QApplication::setActiveWindow(form.get());
         form->selectPage(ProgramSettingsForm::Backup);
@@ -37,9 +38,7 @@ protected:
     template <typename T>
     T* child(const QString& name)
     {
-        T* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return test::FindChild<T>(form.get(), name);
     }
     void click(const QString& name) { test::ClickButton(child<QAbstractButton>(name)); }
     bool buttonsEnabled()

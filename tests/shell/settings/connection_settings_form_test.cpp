@@ -1,4 +1,5 @@
 // The connection settings window, driven off-screen.
+#include "find_child.h"
 #include "temp_program_folder.h"
 
 #include "common/folders.h"
@@ -6,6 +7,9 @@
 #include "common/scripted_dialogs.h"
 #include "click.h"
 #include "shell/settings/connection_settings_form.h"
+#include "data/d_dosya.h"
+#include "data/d_genel.h"
+#include "shell/settings/settings_module.h"
 #include "shell/settings/settings_windows.h"
 
 #include <QApplication>
@@ -29,8 +33,6 @@ protected:
     void SetUp() override { setProgramFolder(folder.path()); }
     void TearDown() override
     {
-        setCloseProgramHook({});
-        setLoginFocusHook({});
         setProgramFolder({});
     }
 
@@ -54,9 +56,7 @@ protected:
     template <typename T>
     T* child(const QString& name)
     {
-        T* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return test::FindChild<T>(form.get(), name);
     }
     void click(const QString& name) { test::ClickButton(child<QAbstractButton>(name)); }
     QColor background(const QString& box) { return child<QWidget>(box)->palette().color(QPalette::Base); }
@@ -196,19 +196,23 @@ TEST_F(SettingsConnectionWindow, ClosingFromTheLoginGivesTheFocusBackAndProgrami
     writeIni(kClientIni);
     int focusReturned = 0;
     int programClosed = 0;
-    setLoginFocusHook([&] { ++focusReturned; });
-    setCloseProgramHook([&] { ++programClosed; });
+    D_Dosya dosya;
+    D_Genel genel(dosya);
+    SettingsModule settings(genel);
+    SettingsWindows windows(settings);
+    windows.focusLogin = [&] { ++focusReturned; };
+    windows.closeProgram = [&] { ++programClosed; };
 
     pressWhenShown("KapatBtn");
-    EXPECT_FALSE(ShowConnectionSettings(nullptr, true));
+    EXPECT_FALSE(windows.showConnectionSettings(nullptr, true));
     EXPECT_EQ(focusReturned, 1);
 
     pressWhenShown("TamamBtn");
-    EXPECT_TRUE(ShowConnectionSettings(nullptr, false));
+    EXPECT_TRUE(windows.showConnectionSettings(nullptr, false));
     EXPECT_EQ(focusReturned, 1) << "no login open";
 
     pressWhenShown("ProgramiKapatBtn");
-    EXPECT_FALSE(ShowConnectionSettings(nullptr, true));
+    EXPECT_FALSE(windows.showConnectionSettings(nullptr, true));
     EXPECT_EQ(programClosed, 1);
     EXPECT_TRUE(dialogs.texts().isEmpty());
 }

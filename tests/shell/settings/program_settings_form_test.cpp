@@ -1,8 +1,9 @@
 // The program settings window, driven off-screen against a real database.
+#include "find_child.h"
 #include "settings_fixture.h"
 
 #include "click.h"
-#include "shell/form_registry.h"
+#include "uicore/form_registry.h"
 #include "shell/settings/program_settings_form.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ protected:
     {
         SettingsDatabase::SetUp();
         storeUnion();
-        form = std::make_unique<ProgramSettingsForm>(genel);
+        form = std::make_unique<ProgramSettingsForm>(*settings);
         form->show();
         QApplication::setActiveWindow(form.get());
     }
@@ -46,9 +47,7 @@ protected:
     template <typename T>
     T* child(const QString& name)
     {
-        T* w = form->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return test::FindChild<T>(form.get(), name);
     }
     void click(const QString& button) { test::ClickButton(child<QAbstractButton>(button)); }
     void retype(const QString& edit, const QString& text)

@@ -15,10 +15,11 @@
 #include "data/database_creation.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
-#include "shell/app_context.h"
 #include "shell/settings/ayar_save_rules.h"
+#include "shell/settings/settings_module.h"
 
 #include <QFile>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace tervona::test {
@@ -33,12 +34,10 @@ protected:
         genel.Connect(ConnectMode::Server, "", "geheim");
         genel.Ayar_Ds.open();
         genel.Varsayilan();
-        app().genel = &genel;
-        InstallAyarSaveRules(genel);
+        settings.emplace(genel);
     }
     void TearDown() override
     {
-        app().genel = nullptr;
         genel.Disconnect();
         setProgramFolder({});
     }
@@ -80,6 +79,8 @@ protected:
     ScopedUserDialogs useDialogs{dialogs};
     D_Dosya dosya;
     D_Genel genel{dosya};
+    // The settings rules, in place once the AYAR row exists, as after a login.
+    std::optional<SettingsModule> settings;
 };
 
 } // namespace tervona::test

@@ -7,12 +7,12 @@
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
 #include "data/database_creation.h"
-#include "shell/app_context.h"
-#include "shell/form_registry.h"
+#include "shell/settings/settings_module.h"
+#include "uicore/form_registry.h"
 #include "shell/settings/connection_settings_form.h"
 #include "shell/settings/program_settings_form.h"
 #include "shell/settings/settings_windows.h"
-#include "shell/widget_dialogs.h"
+#include "uicore/widget_dialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -52,8 +52,7 @@ int main(int argc, char** argv)
     genel.Connect(ConnectMode::Server, QString(), QStringLiteral("x"));
     genel.Ayar_Ds.open();
     genel.Varsayilan();
-    app().genel = &genel;
-    InstallAyarSaveRules(genel);
+    SettingsModule settings(genel);
     genel.Ayar_Ds.edit();
     const std::pair<const char*, const char*> sample[] = {
         {"SENDIKAADI", "TÜM YEREL YÖNETİM ÇALIŞANLARI SENDİKASI"}, {"SENDIKAHIZMETKOLU", "12"},
@@ -67,7 +66,7 @@ int main(int argc, char** argv)
     genel.NewKodu(1284, QStringLiteral("UYENO_GEN"));
     genel.NewKodu(311, QStringLiteral("MRZKARARNO_GEN"));
 
-    ProgramSettingsForm form(genel);
+    ProgramSettingsForm form(settings);
     OpenFormScope open(form.objectName());
     form.show();
     form.selectPage(args.value(2, QStringLiteral("0")).toInt());

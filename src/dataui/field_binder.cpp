@@ -1,0 +1,215 @@
+#include "dataui/field_binder.h"
+
+#include "common/text_rules.h"
+#include "dataui/dataset_model.h"
+#include "data/dataset.h"
+
+#include <QScopeGuard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace tervona {
+
+namespace {
+
+QString applyCase(const QString& text, TextCase c)
+{
+    switch (c) {
+    case TextCase::TurkishUpper: return TrUpper(text);
+    case TextCase::PlainUpper: return text.toUpper();
+    case TextCase::Lower: return QLocale(QLocale::Turkish).toLower(text);
+    default: return text;
+    }
+}
+
+} // namespace
+
+FieldBinder::FieldBinder(DataSet& dataSet, QObject* parent) : QObject(parent), dataSet_(dataSet)
+{
+    subscription_ = dataSet_.subscribe([this](const DataSetChange& c) {
+        if (c.kind != DataSetChange::RowsFetched && !writing_)
+            refresh();
+    });
+}
+
+FieldBinder::~FieldBinder()
+{
+    dataSet_.unsubscribe(subscription_);
+}
+
+int FieldBinder::fieldSize(const QString& field) const
+{
+    const int i = dataSet_.fieldIndex(field);
+    return i < 0 ? 0 : dataSet_.fieldDef(i).size;
+}
+
+void FieldBinder::write(const QString& field, const QVariant& value)
+{
+    if (showing_ || !dataSet_.isActive())
+        return;
+    writing_ = true;
+    try {
+        if (!dataSet_.isEditing())
+            dataSet_.edit();
+        dataSet_.setValue(field, value);
+    } catch (...) {
+        writing_ = false;
+        refresh();
+        throw;
+    }
+    writing_ = false;
+    if (afterUserChange)
+        afterUserChange(field);
+}
+
+void FieldBinder::refresh()
+{
+    showQuietly([this] {
+        for (const Binding& b : bindings_)
+            b.show();
+    });
+    if (afterRefresh)
+        afterRefresh();
+}
+
+void FieldBinder::showQuietly(const std::function<void()>& change)
+{
+    const bool was = showing_;
+    showing_ = true;
+    const auto restore = qScopeGuard([&] { showing_ = was; });
+    change();
+}
+
+void FieldBinder::addBinding(QWidget* widget, const QString& field, std::function<void()> show)
+{
+    bindings_.push_back({widget, field, std::move(show)});
+    showQuietly(bindings_.back().show);
+}
+
+QWidget* FieldBinder::widgetFor(const QString& field) const
+{
+    for (const Binding& b : bindings_) {
+        if (b.field.compare(field, Qt::CaseInsensitive) == 0)
+            return b.widget;
+    }
+    return nullptr;
+}
+
+void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase, int maxLength)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, field, textCase](const QString& text) {
+        const QString cased = applyCase(text, textCase);
+        if (cased != text) {
+            const int pos = edit->cursorPosition();
+            edit->setText(cased);
+            edit->setCursorPosition(pos);
+        }
+        write(field, cased);
+    });
+    addBinding(edit, field, [this, edit, field, maxLength] {
+                             // a data set bound before it was opened tells its widths once open
+                             const int size = maxLength > 0 ? maxLength : fieldSize(field);
+                             if (size > 0 && edit->maxLength() != size)
+                                 edit->setMaxLength(size);
+                             const QString t = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty()
+                                                   ? DataSetModel::displayText(dataSet_.value(field))
+                                                   : QString();
+                             if (edit->text() != t)
+                                 edit->setText(t);
+                         });
+}
+
+void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
+{
+    edit->setInputMask(QStringLiteral("00.00.0000;_"));
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+        const QString t = edit->text();
+        const QString digits = QString(t).remove(QLatin1Char('.')).remove(QLatin1Char('_')).trimmed();
+        if (digits.isEmpty()) {
+            if (dataSet_.isEditing() || !dataSet_.value(field).isNull())
+                write(field, QVariant());
+            return;
+        }
+        const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+        if (d.isValid() && d != dataSet_.value(field).toDate())
+            write(field, d);
+    });
+    addBinding(edit, field, [this, edit, field] {
+                             const bool has = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty();
+                             edit->setText(has ? dataSet_.value(field).toDate().toString(QStringLiteral("dd.MM.yyyy"))
+                                               : QString());
+                         });
+}
+
+void FieldBinder::bind(QPlainTextEdit* edit, const QString& field, TextCase textCase, int maxLength)
+{
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field, textCase, maxLength] {
+        if (showing_)
+            return;
+        const int size = maxLength > 0 ? maxLength : fieldSize(field);
+        QString text = edit->toPlainText();
+        QString cased = applyCase(text, textCase);
+        if (size > 0 && cased.size() > size)
+            cased.truncate(size);
+        if (cased != text) {
+            const QSignalBlocker block(edit);
+            QTextCursor cursor = edit->textCursor();
+            const int pos = cursor.position();
+            edit->setPlainText(cased);
+            cursor.setPosition(std::min(pos, int(cased.size())));
+            edit->setTextCursor(cursor);
+        }
+        write(field, cased);
+    });
+    addBinding(edit, field, [this, edit, field] {
+                             const QString t = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty()
+                                                   ? dataSet_.value(field).toString()
+                                                   : QString();
+                             if (edit->toPlainText() != t)
+                                 edit->setPlainText(t);
+                         });
+}
+
+void FieldBinder::bind(QCheckBox* box, const QString& field, const QString& checkedValue, const QString& uncheckedValue)
+{
+    connect(box, &QCheckBox::clicked, this, [this, field, checkedValue, uncheckedValue](bool checked) {
+        write(field, checked ? checkedValue : uncheckedValue);
+    });
+    addBinding(box, field, [this, box, field, checkedValue] {
+                             const bool has = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty();
+                             box->setChecked(has && dataSet_.value(field).toString() == checkedValue);
+                         });
+}
+
+void FieldBinder::bind(QComboBox* box, const QString& field, TextCase textCase)
+{
+    if (box->isEditable()) {
+        connect(box, &QComboBox::editTextChanged, this, [this, box, field, textCase](const QString& text) {
+            if (showing_)
+                return;
+            const QString cased = applyCase(text, textCase);
+            if (cased != text) {
+                const QSignalBlocker block(box);
+                box->setEditText(cased);
+            }
+            write(field, cased);
+        });
+    } else {
+        connect(box, &QComboBox::activated, this, [this, box, field](int) { write(field, box->currentText()); });
+    }
+    addBinding(box, field, [this, box, field] {
+                             const QString t = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty()
+                                                   ? dataSet_.value(field).toString()
+                                                   : QString();
+                             const QSignalBlocker block(box);
+                             if (box->isEditable())
+                                 box->setEditText(t);
+                             else
+                                 box->setCurrentIndex(box->findText(t));
+                         });
+}
+
+} // namespace tervona

@@ -52,6 +52,9 @@ void FilterStatement::add(const FilterField& field, const QVariant& value)
     case FilterKind::AsTyped:
         lines_ << field.line + SqlText(text);
         break;
+    case FilterKind::Code:
+        lines_ << field.line + SqlText(CodeUpper(text));
+        break;
     case FilterKind::Number:
         // Number fields take digits only; anything else (pasted text)
         // would not be a number and is left out rather than spliced in.

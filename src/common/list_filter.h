@@ -19,6 +19,7 @@ enum class FilterKind {
     Prefix,   // line + 'TRUPPER(text)%' + ")"
     Equal,    // line + 'TRUPPER(text)'
     AsTyped,  // line + 'text'
+    Code,     // line + 'CODEUPPER(text)': a code as codes are stored (i → I)
     Number,   // line + the digits as typed
     Date,     // line + '5.Mar.2008'
     Flag,     // line + '1' when ticked

@@ -46,6 +46,17 @@ DialogAnswer ScriptedDialogs::askYesNoCancel(const QString& caption, const QStri
     return nextAnswer(text, true);
 }
 
+DialogAnswer ScriptedDialogs::askOkCancel(const QString& caption, const QString& text)
+{
+    m_shown.append({Kind::OkCancel, caption, text, DialogAnswer::Ok, QString()});
+    if (m_answers.isEmpty())
+        throw UnexpectedDialog("unexpected question: " + text.toStdString());
+    const DialogAnswer given = m_answers.dequeue();
+    if (given != DialogAnswer::Ok && given != DialogAnswer::Cancel)
+        throw UnexpectedDialog("answer the box cannot give to: " + text.toStdString());
+    return given;
+}
+
 std::optional<QString> ScriptedDialogs::inputText(const QString& caption, const QString& prompt,
                                                   const QString& initial)
 {

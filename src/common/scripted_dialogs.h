@@ -29,7 +29,7 @@ public:
 //   EXPECT_TRUE(dialogs.allAnswersUsed());
 class ScriptedDialogs : public UserDialogs {
 public:
-    enum class Kind { Information, YesNo, YesNoCancel, TextInput };
+    enum class Kind { Information, YesNo, YesNoCancel, OkCancel, TextInput };
 
     struct Shown {
         Kind kind;
@@ -39,7 +39,7 @@ public:
         QString initial;                    // text input only
     };
 
-    void answer(DialogAnswer answer);               // for the next yes/no(/cancel) question
+    void answer(DialogAnswer answer);               // for the next yes/no(/cancel) or OK/Cancel question
     void answerInput(std::optional<QString> text);  // for the next text input; empty = cancel
 
     const QList<Shown>& shown() const { return m_shown; }
@@ -50,6 +50,7 @@ public:
     void information(const QString& caption, const QString& text) override;
     DialogAnswer askYesNo(const QString& caption, const QString& text, DialogAnswer defaultAnswer) override;
     DialogAnswer askYesNoCancel(const QString& caption, const QString& text) override;
+    DialogAnswer askOkCancel(const QString& caption, const QString& text) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt,
                                      const QString& initial) override;
 

@@ -49,6 +49,25 @@ bool ShellOpen(const QString& file, const QString& parameters)
     return desktopOpen(file, parameters);
 }
 
+QString ShellOpenFailedMessage(const QString& file)
+{
+    if (isAddress(file))
+        return file + QStringLiteral(" adresi açılamadı: onu açacak program başlatılamadı.");
+    const QFileInfo info(file);
+    if (info.isFile() && info.isExecutable())
+        return file + QStringLiteral(" programı başlatılamadı.");
+    return file + QStringLiteral(" dosyası açılamadı: onu açacak program başlatılamadı.\r\n"
+                                 "Dosyayı bu yoldan kendiniz açabilirsiniz.");
+}
+
+bool ShellOpenOrTell(const QString& file, const QString& parameters)
+{
+    if (ShellOpen(file, parameters))
+        return true;
+    InfoBox(ShellOpenFailedMessage(file));
+    return false;
+}
+
 void setShellOpenHandler(ShellOpenHandler h)
 {
     handler() = std::move(h);
@@ -67,7 +86,7 @@ ScopedShellOpenHandler::~ScopedShellOpenHandler()
 bool OpenDocument(int kind, const QString& file)
 {
     if (QFileInfo::exists(file))
-        return ShellOpen(file);
+        return ShellOpenOrTell(file);
     QString advice;
     switch (kind) {
     case 1:

@@ -56,6 +56,40 @@ QString TrUpper(const QString& text)
     return out;
 }
 
+QString CodeUpper(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out) {
+        const char16_t c = ch.unicode();
+        if (c >= u'a' && c <= u'z')
+            ch = QChar(char16_t(c - (u'a' - u'A')));
+        else if (c == u'ı')
+            ch = QChar(u'I');
+    }
+    return out;
+}
+
+QString AddressLower(const QString& text)
+{
+    QString out = text;
+    for (QChar& ch : out) {
+        const char16_t c = ch.unicode();
+        switch (c) {
+        case u'İ': ch = QChar(u'i'); break;
+        case u'Ç': ch = QChar(u'ç'); break;
+        case u'Ğ': ch = QChar(u'ğ'); break;
+        case u'Ö': ch = QChar(u'ö'); break;
+        case u'Ü': ch = QChar(u'ü'); break;
+        case u'Ş': ch = QChar(u'ş'); break;
+        default:
+            if (c >= u'A' && c <= u'Z')
+                ch = QChar(char16_t(c + (u'a' - u'A')));
+            break;
+        }
+    }
+    return out;
+}
+
 QChar TrUpperKey(QChar key)
 {
     const char16_t c = key.unicode();

@@ -10,6 +10,14 @@ namespace tervona {
 // Every other character is left as it is.
 QString TrUpper(const QString& text);
 
+// Upper case for codes, the way they are stored: a–z → A–Z with i → I, and
+// ı → I; every other character is left as it is.
+QString CodeUpper(const QString& text);
+
+// Lower case for e-mail and web addresses, without the Turkish dotless rule:
+// A–Z → a–z with I → i, İ → i, and Ç Ğ Ö Ü Ş → ç ğ ö ü ş.
+QString AddressLower(const QString& text);
+
 // Key filter for code and name boxes. Returns the key to pass on, always an
 // ASCII capital, digit, '_' or Backspace (QChar(8)); a null QChar means the
 // key is dropped. Turkish letters lose their marks: ş → S, İ and ı → I.

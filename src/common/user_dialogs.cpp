@@ -102,6 +102,11 @@ DialogAnswer AskYesNo(const QString& text, int extra)
     return userDialogs().askYesNo(QuestionCaption(), text, preselected);
 }
 
+DialogAnswer AskOkCancel(const QString& text)
+{
+    return userDialogs().askOkCancel(QuestionCaption(), text);
+}
+
 DialogAnswer AskDeleteRecord()
 {
     return userDialogs().askYesNo(QuestionCaption(),

@@ -25,6 +25,13 @@ public:
                                   DialogAnswer defaultAnswer) = 0;
     // Yes is preselected.
     virtual DialogAnswer askYesNoCancel(const QString& caption, const QString& text) = 0;
+    // OK is preselected; the answer is Ok or Cancel. Dialogs without OK and
+    // Cancel buttons of their own ask yes or no instead.
+    virtual DialogAnswer askOkCancel(const QString& caption, const QString& text)
+    {
+        return askYesNo(caption, text, DialogAnswer::Yes) == DialogAnswer::Yes ? DialogAnswer::Ok
+                                                                                : DialogAnswer::Cancel;
+    }
     // Empty when the user cancelled.
     virtual std::optional<QString> inputText(const QString& caption, const QString& prompt,
                                              const QString& initial) = 0;
@@ -59,6 +66,8 @@ void AbortWithInfo(bool condition, const QString& text);
 // extra = kNoPreselected makes No the preselected button.
 inline constexpr int kNoPreselected = 256;
 DialogAnswer AskYesNo(const QString& text, int extra = 0);
+// A question with OK and Cancel, caption "Soru".
+DialogAnswer AskOkCancel(const QString& text);
 
 // Kind 1: the delete question (No preselected); kind 2: the save-changes
 // question (Yes/No/Cancel). The answer comes back as its number; any other

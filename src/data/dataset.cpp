@@ -104,6 +104,18 @@ void DataSet::unsubscribe(int id)
     listeners_.erase(id);
 }
 
+int DataSet::addEditorCommit(std::function<void()> commit)
+{
+    const int id = nextListenerId_++;
+    editorCommits_[id] = std::move(commit);
+    return id;
+}
+
+void DataSet::removeEditorCommit(int id)
+{
+    editorCommits_.erase(id);
+}
+
 void DataSet::disableControls()
 {
     ++disabledCount_;

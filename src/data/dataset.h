@@ -94,6 +94,11 @@ public:
 
     int subscribe(Listener listener);
     void unsubscribe(int id);
+    // Editors that may hold what the user typed (a date not finished yet)
+    // hand it over when post asks, before the before-post event; one that
+    // cannot stops the post by throwing.
+    int addEditorCommit(std::function<void()> commit);
+    void removeEditorCommit(int id);
     // While disabled, views are not told of changes; enabling tells them
     // to read everything again.
     void disableControls();
@@ -218,6 +223,7 @@ private:
     std::map<QString, std::unique_ptr<fb::Statement>> writeStatements_;
 
     std::map<int, Listener> listeners_;
+    std::map<int, std::function<void()>> editorCommits_;
     int nextListenerId_ = 1;
     int disabledCount_ = 0;
 };

@@ -84,6 +84,13 @@ void DataSet::post()
 {
     if (!isEditing())
         return;
+    // A commit may write into the buffer; the map may change while it runs.
+    const auto commits = editorCommits_;
+    for (const auto& [id, commit] : commits)
+        if (commit)
+            commit();
+    if (!isEditing())
+        return;
     fire(beforePost);
     if (state_ == DataSetState::Insert) {
         executeWrite(insertSql.isEmpty() ? buildInsertSql() : insertSql, buffer_, oldBuffer_);

@@ -1,6 +1,8 @@
 #include "dataui/field_binder.h"
 
+#include "common/silent_abort.h"
 #include "common/text_rules.h"
+#include "common/user_dialogs.h"
 #include "dataui/dataset_model.h"
 #include "data/dataset.h"
 
@@ -19,10 +21,17 @@ QString applyCase(const QString& text, TextCase c)
 {
     switch (c) {
     case TextCase::TurkishUpper: return TrUpper(text);
-    case TextCase::PlainUpper: return text.toUpper();
-    case TextCase::Lower: return QLocale(QLocale::Turkish).toLower(text);
+    case TextCase::PlainUpper: return CodeUpper(text);
+    case TextCase::Lower: return AddressLower(text);
     default: return text;
     }
+}
+
+// A date field as its box shows it.
+QString shownDate(DataSet& dataSet, const QString& field)
+{
+    const bool has = dataSet.isActive() && dataSet.hasField(field) && (dataSet.isEditing() || !dataSet.isEmpty());
+    return has ? dataSet.value(field).toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
 } // namespace
@@ -33,11 +42,75 @@ FieldBinder::FieldBinder(DataSet& dataSet, QObject* parent) : QObject(parent), d
         if (c.kind != DataSetChange::RowsFetched && !writing_)
             refresh();
     });
+    commitId_ = dataSet_.addEditorCommit([this] { takeTypedDates(); });
 }
 
 FieldBinder::~FieldBinder()
 {
+    dataSet_.removeEditorCommit(commitId_);
     dataSet_.unsubscribe(subscription_);
+}
+
+void FieldBinder::beginEdit()
+{
+    if (showing_ || !dataSet_.isActive() || dataSet_.isEditing())
+        return;
+    writing_ = true;
+    try {
+        dataSet_.edit();
+    } catch (...) {
+        writing_ = false;
+        refresh();
+        throw;
+    }
+    writing_ = false;
+}
+
+FieldBinder::DateText FieldBinder::readDate(const QString& text, QDate* date)
+{
+    const QString digits = QString(text).remove(QLatin1Char('.')).remove(QLatin1Char('_')).trimmed();
+    if (digits.isEmpty())
+        return DateText::Empty;
+    *date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+    return date->isValid() ? DateText::Valid : DateText::Invalid;
+}
+
+bool FieldBinder::takeDate(QLineEdit* edit, const QString& field)
+{
+    QDate d;
+    switch (readDate(edit->text(), &d)) {
+    case DateText::Empty:
+        if (!dataSet_.value(field).isNull())
+            write(field, QVariant());
+        return true;
+    case DateText::Valid:
+        if (dataSet_.value(field).isNull() || d != dataSet_.value(field).toDate())
+            write(field, d);
+        return true;
+    case DateText::Invalid:
+        break;
+    }
+    if (!telling_) {
+        telling_ = true;
+        try {
+            InfoBox(invalidDateMessage());
+        } catch (...) {
+            telling_ = false;
+            throw;
+        }
+        telling_ = false;
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    return false;
+}
+
+void FieldBinder::takeTypedDates()
+{
+    for (const DateBox& box : dates_) {
+        if (box.edit && dataSet_.hasField(box.field) && !takeDate(box.edit, box.field))
+            throw SilentAbort{};
+    }
 }
 
 int FieldBinder::fieldSize(const QString& field) const
@@ -125,23 +198,30 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase,
 void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
 {
     edit->setInputMask(QStringLiteral("00.00.0000;_"));
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
-        const QString t = edit->text();
-        const QString digits = QString(t).remove(QLatin1Char('.')).remove(QLatin1Char('_')).trimmed();
-        if (digits.isEmpty()) {
-            if (dataSet_.isEditing() || !dataSet_.value(field).isNull())
+    dates_.push_back({edit, field});
+    // Every key puts the row into edit state; a whole date goes in at
+    // once, so a save by its shortcut sees it.
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        QDate d;
+        switch (readDate(text, &d)) {
+        case DateText::Empty:
+            if (!dataSet_.isActive() || dataSet_.isEmpty() || dataSet_.value(field).isNull())
+                beginEdit();
+            else
                 write(field, QVariant());
-            return;
+            break;
+        case DateText::Valid: write(field, d); break;
+        case DateText::Invalid: beginEdit(); break;
         }
-        const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
-        if (d.isValid() && d != dataSet_.value(field).toDate())
-            write(field, d);
     });
-    addBinding(edit, field, [this, edit, field] {
-                             const bool has = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty();
-                             edit->setText(has ? dataSet_.value(field).toDate().toString(QStringLiteral("dd.MM.yyyy"))
-                                               : QString());
-                         });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+        if (showing_ || telling_ || !dataSet_.isActive())
+            return;
+        if (!dataSet_.isEditing() && edit->text() == shownDate(dataSet_, field))
+            return;
+        takeDate(edit, field);
+    });
+    addBinding(edit, field, [this, edit, field] { edit->setText(shownDate(dataSet_, field)); });
 }
 
 void FieldBinder::bind(QPlainTextEdit* edit, const QString& field, TextCase textCase, int maxLength)

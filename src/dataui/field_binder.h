@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -8,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDate;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -17,17 +19,23 @@ namespace tervona {
 class DataSet;
 
 // PlainUpper is the capital of every letter without the Turkish dotted
-// one (i → I, ş → Ş): for codes that name things in the database.
+// one (i → I): for codes that name things in the database. Lower is for
+// addresses, again without the Turkish rule (I → i).
 enum class TextCase { AsTyped, TurkishUpper, PlainUpper, Lower };
 
 // Binds a card's widgets to the fields of one data set, in one place:
 // the widgets show the current row, and typing into one puts the data
-// set into edit state and gives the field its value, as data-aware
-// controls do.
+// set into edit state at once and gives the field its value, as
+// data-aware controls do. A date goes in once it is whole; before the
+// data set posts, a date box still holding an unfinished or impossible
+// date stops the save with "Geçersiz tarih girdiniz." and takes the focus.
 class FieldBinder : public QObject {
 public:
     explicit FieldBinder(DataSet& dataSet, QObject* parent = nullptr);
     ~FieldBinder() override;
+
+    // The message for a date that is no date.
+    static QString invalidDateMessage() { return QStringLiteral("Geçersiz tarih girdiniz."); }
 
     // maxLength 0 takes the field's own size.
     void bind(QLineEdit* edit, const QString& field, TextCase textCase = TextCase::AsTyped, int maxLength = 0);
@@ -62,6 +70,9 @@ protected:
     void write(const QString& field, const QVariant& value);
     // Runs a change of a widget that must not count as the user's.
     void showQuietly(const std::function<void()>& change);
+    // The user began changing a field whose value is not known yet: the
+    // data set goes into edit state.
+    void beginEdit();
 
 private:
     struct Binding {
@@ -70,6 +81,21 @@ private:
         std::function<void()> show;
     };
     int fieldSize(const QString& field) const;
+    // What a date box holds: nothing, a date, or something that is no date.
+    enum class DateText { Empty, Valid, Invalid };
+    static DateText readDate(const QString& text, QDate* date);
+    // Gives the field what the date box shows; false, after telling the
+    // user and putting the focus back there, when it is no date.
+    bool takeDate(QLineEdit* edit, const QString& field);
+    void takeTypedDates();
+
+    struct DateBox {
+        QPointer<QLineEdit> edit;
+        QString field;
+    };
+    std::vector<DateBox> dates_;
+    int commitId_ = 0;
+    bool telling_ = false;
 
     DataSet& dataSet_;
     std::vector<Binding> bindings_;

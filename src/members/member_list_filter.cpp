@@ -115,7 +115,7 @@ QStringList MemberFilterStatement(const FilterValues& values, const FilterScope&
     if (scope.headOffice) {
         statement.add({{}, QStringLiteral(" AND UPPER(SUBEADI) LIKE("), FilterKind::Prefix},
                       values.value(QStringLiteral("SUBEADI")));
-        statement.add({{}, QStringLiteral(" AND UPPER(SUBEKODU)="), FilterKind::AsTyped},
+        statement.add({{}, QStringLiteral(" AND UPPER(SUBEKODU)="), FilterKind::Code},
                       values.value(QStringLiteral("SUBEKODU")));
     } else {
         statement.addLine(QStringLiteral("AND SUBEKODU=") + SqlText(scope.userBranchCode));

@@ -121,7 +121,7 @@ bool StartLayoutDesigner(const QString& layoutPath)
     const QByteArray previous = qgetenv(variable);
     qputenv(variable, QDir::toNativeSeparators(ProgramFolder()).toLocal8Bit());
     const bool started =
-        ShellOpen(LayoutDesignerProgram(QCoreApplication::applicationDirPath()), DesignerCommandLine(layoutPath));
+        ShellOpenOrTell(LayoutDesignerProgram(QCoreApplication::applicationDirPath()), DesignerCommandLine(layoutPath));
     if (wasSet)
         qputenv(variable, previous);
     else

@@ -24,7 +24,7 @@ const LookupDialogParameters& lookupDialog(LookupKind kind)
     static const LookupDialogParameters dialogs[] = {
         {"A_SubeAraF", "Şube Arama", "SUBE", "BLSUBEKODU", &queryOf<&D_Genel::SubeAra_Q>,
          "SELECT BLSUBEKODU,SUBEADI,SUBEUZUNADI,SUBEOZELKODU,SUBEKODU,UYENOYETKI FROM ",
-         {{"Şube Adı", "SUBEADI"}, {"Şube Kodu", "SUBEKODU"}, {"Özel Kodu", "SUBEOZELKODU"}, {"Uzun Adı", "SUBEUZUNADI"}},
+         {{"Şube Adı", "SUBEADI"}, {"Şube Kodu", "SUBEKODU", true}, {"Özel Kodu", "SUBEOZELKODU"}, {"Uzun Adı", "SUBEUZUNADI"}},
          1, {"BL ŞbKodu", "Şube Adı", "Şube Özel Kodu", "Şube Kodu", "Uzun Adı", "Bil. Kodu"}, "", false},
         {"A_KurumAra_F", "Kurum Arama", "KURUM", "BLKURUMKODU", &queryOf<&D_Genel::KurumAra_Q>,
          "SELECT BLKURUMKODU,KURUMADI,KURUMKODU,ILKODU,ILCEKODU FROM ",
@@ -48,12 +48,14 @@ QStringList BuildSearchLines(const LookupDialogParameters& dialog, int checkedSl
     QStringList lines{dialog.selectedColumns + dialog.table, QStringLiteral("WHERE ") + dialog.key + QStringLiteral(">0")};
     if (checkedSlot < 0 || checkedSlot >= int(dialog.searchSlots.size()))
         return lines;
-    const QString& field = dialog.searchSlots[size_t(checkedSlot)].field;
+    const SearchSlot& slot = dialog.searchSlots[size_t(checkedSlot)];
+    const QString& field = slot.field;
     if (!text.isEmpty()) {
+        const QString upper = slot.code ? CodeUpper(text) : TrUpper(text);
         // the first slot's line has always had five blanks, the others two
         const QString gap = checkedSlot == 0 ? QStringLiteral("     ") : QStringLiteral("  ");
         lines << QStringLiteral(" AND UPPER(") + field + QLatin1Char(')') + gap + QStringLiteral("LIKE (")
-                     + SqlText(QLatin1Char('%') + TrUpper(text) + QLatin1Char('%')) + QLatin1Char(')');
+                     + SqlText(QLatin1Char('%') + upper + QLatin1Char('%')) + QLatin1Char(')');
     }
     lines << QStringLiteral("ORDER BY ") + field;
     return lines;

@@ -14,6 +14,7 @@ class DataSet;
 struct SearchSlot {
     QString caption;
     QString field;
+    bool code = false;  // holds codes stored in plain capitals: searched with i → I
 };
 
 struct LookupDialogParameters {
@@ -35,8 +36,9 @@ enum class LookupKind { Branch, Institution, Workplace, WorkplaceType, Title, Ed
 const LookupDialogParameters& lookupDialog(LookupKind kind);
 
 // The select text of a search: columns, key condition, the condition of
-// the checked slot when a text is given (in Turkish upper case, as one
-// safe literal) and its order.
+// the checked slot when a text is given (in Turkish upper case, a code
+// slot's in the capitals codes are stored with, as one safe literal) and
+// its order.
 QStringList BuildSearchLines(const LookupDialogParameters& dialog, int checkedSlot, const QString& text);
 
 // Re-opens the dialog's query with the search and returns the number of

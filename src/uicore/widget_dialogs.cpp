@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -28,7 +29,20 @@ DialogAnswer answerOf(int button)
     }
 }
 
-int ask(QMessageBox& box)
+// A narrow box would cut its title short ("Kavrelon… na - Bilgi"): it is
+// made at least as wide as the title with the frame's icon and buttons.
+void makeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    const int frameButtons = 120;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 6 / 5 + frameButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+int ask(QMessageBox& box, const QString& cancelText = QStringLiteral("&Vazgeç"))
 {
     // the program's own words on the buttons
     if (auto* yes = box.button(QMessageBox::Yes))
@@ -36,9 +50,10 @@ int ask(QMessageBox& box)
     if (auto* no = box.button(QMessageBox::No))
         no->setText(QStringLiteral("&Hayır"));
     if (auto* cancel = box.button(QMessageBox::Cancel))
-        cancel->setText(QStringLiteral("&Vazgeç"));
+        cancel->setText(cancelText);
     if (auto* ok = box.button(QMessageBox::Ok))
         ok->setText(QStringLiteral("&Tamam"));
+    makeRoomForTitle(box);
     box.exec();
     return box.standardButton(box.clickedButton());
 }
@@ -66,6 +81,14 @@ DialogAnswer WidgetDialogs::askYesNoCancel(const QString& caption, const QString
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     return answerOf(ask(box));
+}
+
+DialogAnswer WidgetDialogs::askOkCancel(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parentWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return answerOf(ask(box, QStringLiteral("&İptal")));
 }
 
 std::optional<QString> WidgetDialogs::inputText(const QString& caption, const QString& prompt, const QString& initial)

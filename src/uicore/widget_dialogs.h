@@ -10,6 +10,7 @@ public:
     void information(const QString& caption, const QString& text) override;
     DialogAnswer askYesNo(const QString& caption, const QString& text, DialogAnswer defaultAnswer) override;
     DialogAnswer askYesNoCancel(const QString& caption, const QString& text) override;
+    DialogAnswer askOkCancel(const QString& caption, const QString& text) override;
     std::optional<QString> inputText(const QString& caption, const QString& prompt, const QString& initial) override;
 };
 

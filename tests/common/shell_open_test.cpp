@@ -49,9 +49,39 @@ TEST_F(ShellOpenTest, OpenDocumentOpensAnExistingFile)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     EXPECT_TRUE(OpenDocument(2, file));
+    EXPECT_TRUE(dialogs.shown().isEmpty());
     accept = false;
     EXPECT_FALSE(OpenDocument(DocumentKind::ProgramFile, file));
     EXPECT_EQ(requests, QList<OpenRequest>({{file, ""}, {file, ""}}));
+    EXPECT_EQ(dialogs.texts(), QStringList{ShellOpenFailedMessage(file)}) << "nothing could open it: said so";
+}
+
+TEST_F(ShellOpenTest, WhatNothingCouldOpenIsNamedInTurkishWithItsPath)
+{
+    const QString file = dir.filePath("Temp1.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString program = QStringLiteral("/bin/sh");
+    const struct {
+        QString opened;
+        QString told;
+    } cases[] = {
+        {file, file + " dosyası açılamadı: onu açacak program başlatılamadı.\r\nDosyayı bu yoldan kendiniz açabilirsiniz."},
+        {"http://www.ornek.org", "http://www.ornek.org adresi açılamadı: onu açacak program başlatılamadı."},
+        {program, program + " programı başlatılamadı."},
+    };
+    accept = false;
+    for (const auto& c : cases) {
+        dialogs.clear();
+        EXPECT_FALSE(ShellOpenOrTell(c.opened));
+        ASSERT_EQ(dialogs.shown().size(), 1);
+        EXPECT_EQ(dialogs.shown().at(0).caption, InfoCaption());
+        EXPECT_EQ(dialogs.shown().at(0).text, c.told);
+    }
+    accept = true;
+    dialogs.clear();
+    EXPECT_TRUE(ShellOpenOrTell(file));
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 

@@ -31,6 +31,29 @@ TEST(TrUpper, UsesTurkishDottedAndDotlessI)
     });
 }
 
+TEST(CodeUpper, GivesTheCapitalsCodesAreStoredWith)
+{
+    expectAll(CodeUpper, {
+        {QStringLiteral("ist"), QStringLiteral("IST")},
+        {QStringLiteral("Ank_06"), QStringLiteral("ANK_06")},
+        {QStringLiteral("ızm"), QStringLiteral("IZM")},
+        {QStringLiteral("IST"), QStringLiteral("IST")},
+        {QString(), QString()},
+    });
+}
+
+TEST(AddressLower, KeepsTheDotOfEveryI)
+{
+    expectAll(AddressLower, {
+        {QStringLiteral("ISTANBUL@SENDIKA.ORG.TR"), QStringLiteral("istanbul@sendika.org.tr")},
+        {QStringLiteral("WWW.IST.ORG"), QStringLiteral("www.ist.org")},
+        {QStringLiteral("İZMİR.ORG"), QStringLiteral("izmir.org")},
+        {QStringLiteral("ÇĞÖÜŞ"), QStringLiteral("çğöüş")},
+        {QStringLiteral("a.b-1_ı"), QStringLiteral("a.b-1_ı")}, // already small letters stay
+        {QString(), QString()},
+    });
+}
+
 TEST(TrUpperKey, PassesOnlyAsciiCapitalsDigitsUnderscoreAndBackspace)
 {
     const struct {

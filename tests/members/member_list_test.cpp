@@ -65,7 +65,7 @@ TEST(MemberFilterStatement, LinesForEachKindOfField)
         {"head office branch by name and code",
          {{"SUBEADI", "ank"}, {"SUBEKODU", "an1"}},
          office, 0, false,
-         {" AND UPPER(SUBEADI) LIKE('ANK%')", " AND UPPER(SUBEKODU)='an1'", "ORDER BY UYENO"}},
+         {" AND UPPER(SUBEADI) LIKE('ANK%')", " AND UPPER(SUBEKODU)='AN1'", "ORDER BY UYENO"}},
         {"a branch user always gets the own branch",
          {{"SUBEADI", "İSTANBUL"}, {"SUBEKODU", "IST"}, {"ADI", "A"}},
          {false, "ANK"}, 0, false,
@@ -175,6 +175,7 @@ TEST_F(MemberListTest, FiltersListWhatTheyShould)
         {"delegates", {{"KONFGYK", true}}, 0, false, {"ALİ", "O'BRİEN"}},
         {"member number range", {{"UYENO_BAS", "102"}, {"UYENO_SON", "103"}}, 0, false, {"İLKNUR", "IŞIL"}},
         {"branch by code", {{"SUBEKODU", "IST"}}, 0, false, {"IŞIL", "O'BRİEN"}},
+        {"branch by code in small letters", {{"SUBEKODU", "ist"}}, 0, false, {"IŞIL", "O'BRİEN"}},
         {"birthdays today", {{"DOGUMGUNU", true}}, 0, false, {"İLKNUR", "ayla"}},
     };
     for (const auto& c : cases) {

@@ -90,6 +90,19 @@ QVariant FilterForm::value(const QString& key) const
     return {};
 }
 
+QString FilterForm::firstInvalidDate() const
+{
+    for (const QString& key : order_) {
+        if (kinds_.value(key) != Kind::Date)
+            continue;
+        const QString text = static_cast<QLineEdit*>(widgets_.value(key))->text();
+        const QString digits = QString(text).remove(QLatin1Char('.')).remove(QLatin1Char('_')).trimmed();
+        if (!digits.isEmpty() && !QDate::fromString(text, kDateFormat).isValid())
+            return key;
+    }
+    return {};
+}
+
 FilterValues FilterForm::values() const
 {
     FilterValues all;

@@ -32,6 +32,10 @@ public:
 
     QWidget* widget(const QString& key) const { return widgets_.value(key); }
 
+    // The key of the first date box holding something that is no date (an
+    // unfinished or impossible one), empty when there is none.
+    QString firstInvalidDate() const;
+
     FilterValues values() const;
     QVariant value(const QString& key) const;
     void setValue(const QString& key, const QVariant& value);

@@ -118,7 +118,7 @@ void MemberCard::openWebAddress()
     }
     // "www.ornek.org" is an address to the user; the desktop needs its scheme.
     const bool hasScheme = QUrl(address, QUrl::StrictMode).scheme().size() > 1;
-    ShellOpen(hasScheme ? address : QStringLiteral("http://") + address);
+    ShellOpenOrTell(hasScheme ? address : QStringLiteral("http://") + address);
 }
 
 void MemberCard::writeMail()
@@ -128,7 +128,7 @@ void MemberCard::writeMail()
         InfoBox(QStringLiteral("Mail adresi boş olduğu için E-mail atılamaz"));
         return;
     }
-    ShellOpen(QStringLiteral("mailto:") + address);
+    ShellOpenOrTell(QStringLiteral("mailto:") + address);
 }
 
 void MemberCard::goToNeighbour(bool prior)

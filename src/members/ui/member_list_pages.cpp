@@ -1,6 +1,7 @@
 // The filter pages of the member list and their search buttons.
 #include "members/ui/member_list_window.h"
 
+#include "common/text_rules.h"
 #include "common/ui/filter_form.h"
 #include "data/d_genel.h"
 #include "members/member_codes.h"
@@ -107,6 +108,17 @@ QWidget* MemberListWindow::searchable(const QString& key, QWidget* parent)
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(1);
     QLineEdit* edit = form_->text(key, pair);
+    if (key == QLatin1String("SUBEKODU")) {
+        // Branch codes are stored in plain capitals: i gives I, as on the branch card.
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+            const QString upper = CodeUpper(text);
+            if (upper == text)
+                return;
+            const int at = edit->cursorPosition();
+            edit->setText(upper);
+            edit->setCursorPosition(at);
+        });
+    }
     auto* button = new QToolButton(pair);
     button->setObjectName(key + QStringLiteral("_ARA"));
     button->setText(QStringLiteral("..."));
@@ -197,6 +209,9 @@ void MemberListWindow::makePages()
         auto* line = new QHBoxLayout(box);
         from->setParent(box);
         to->setParent(box);
+        // named so, a box holding no date can be pointed out to the user
+        from->setAccessibleName(title.trimmed() + QLatin1Char(' ') + fromText);
+        to->setAccessibleName(title.trimmed() + QLatin1Char(' ') + toText);
         line->addWidget(from);
         line->addWidget(new QLabel(fromText, box));
         line->addWidget(to);

@@ -137,6 +137,8 @@ MemberListWindow::MemberListWindow(MemberWindows& windows, QString listTitle, bo
     column->addWidget(statusBar_);
     bindKeys();
     resize(1200, 760);
+    // A list is read best over the whole work area.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 MemberListWindow::~MemberListWindow()
@@ -317,6 +319,21 @@ void MemberListWindow::clearFilter()
 
 void MemberListWindow::runFilter()
 {
+    const QString invalid = form_->firstInvalidDate();
+    if (!invalid.isEmpty()) {
+        // Nothing is listed by half a filter: the user is shown the box.
+        QWidget* box = form_->widget(invalid);
+        InfoBox(QStringLiteral("Geçersiz tarih girdiniz: ") + box->accessibleName());
+        for (QWidget* page = box; page != nullptr; page = page->parentWidget()) {
+            const int at = pages_->indexOf(page);
+            if (at >= 0) {
+                pages_->setCurrentIndex(at);
+                break;
+            }
+        }
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     countPanel_->clear();
     {
         BusyScope busy(this);
@@ -374,8 +391,9 @@ void MemberListWindow::exportSet(const QString& setName, const QString& baseName
     for (const GridColumn& column : grid_->gridLayout().columns)
         grid_->SetGridColumnVisible(column.fieldName, fields.contains(column.fieldName));
     const QString base = ProgramFolder() + QDir::toNativeSeparators(baseName);
-    GridMetinAktar(*grid_, base);
-    userDialogs().information(applicationTitle(), base + QStringLiteral(" dizinine aktarım yapılmıştır. Kontrol ediniz."));
+    bool opened = false;
+    const QString file = GridMetinAktar(*grid_, base, &opened);
+    userDialogs().information(applicationTitle(), ExportOutcomeMessage(base, file, opened));
 }
 
 void MemberListWindow::sendBulkSms()

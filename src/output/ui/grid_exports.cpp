@@ -26,8 +26,11 @@ GridLayout WithScreenTexts(const GridLayout& layout)
 
 using Exporter = QString (*)(DataSet&, const GridLayout&, const QString&, const ExportProgress&);
 
-QString ExportAndOpen(ListGrid& grid, const QString& base, const QString& statement, Exporter exporter)
+QString ExportAndOpen(ListGrid& grid, const QString& base, const QString& statement, Exporter exporter,
+                      bool* opened)
 {
+    if (opened)
+        *opened = false;
     DataSet& data = grid.dataSet();
     if (!data.isActive())
         return {};
@@ -43,21 +46,34 @@ QString ExportAndOpen(ListGrid& grid, const QString& base, const QString& statem
     // the export walked to the last row; the user stays where he was
     if (row >= 0 && row < data.fetchedCount() && data.currentRow() != row)
         data.setCurrentRow(row);
-    if (!file.isEmpty())
-        ShellOpen(file);
+    if (!file.isEmpty()) {
+        const bool started = ShellOpen(file);
+        if (opened)
+            *opened = started;
+    }
     return file;
 }
 
 } // namespace
 
-QString GridMetinAktar(ListGrid& grid, const QString& base)
+QString GridMetinAktar(ListGrid& grid, const QString& base, bool* opened)
 {
-    return ExportAndOpen(grid, base, TextExportStatement(), &ExportGridText);
+    return ExportAndOpen(grid, base, TextExportStatement(), &ExportGridText, opened);
 }
 
-QString GridHTMLAktar(ListGrid& grid, const QString& base)
+QString GridHTMLAktar(ListGrid& grid, const QString& base, bool* opened)
 {
-    return ExportAndOpen(grid, base, HtmlExportStatement(), &ExportGridHtml);
+    return ExportAndOpen(grid, base, HtmlExportStatement(), &ExportGridHtml, opened);
+}
+
+QString ExportOutcomeMessage(const QString& base, const QString& file, bool opened)
+{
+    if (file.isEmpty())
+        return base + QStringLiteral(" dizinine aktarım yapılamadı.");
+    if (opened)
+        return base + QStringLiteral(" dizinine aktarım yapılmıştır. Kontrol ediniz.");
+    return file + QStringLiteral(" dosyasına aktarım yapılmıştır; ancak onu açacak program başlatılamadı.\r\n"
+                                 "Dosyayı bu yoldan kendiniz açabilirsiniz.");
 }
 
 } // namespace tervona

@@ -34,21 +34,20 @@ void LoadDesignLayout(ListGrid& grid)
 
 // The user is told where the export went only when a file was written,
 // and that it failed when the list was open but no file could be made.
-void ExportAndTell(ListGrid& grid, QString (*exportGrid)(ListGrid&, const QString&))
+void ExportAndTell(ListGrid& grid, QString (*exportGrid)(ListGrid&, const QString&, bool*))
 {
     if (!grid.dataSet().isActive())
         return;
-    if (!exportGrid(grid, ExportBaseName()).isEmpty())
-        userDialogs().information(applicationTitle(), ExportDoneMessage());
-    else
-        userDialogs().information(applicationTitle(), ExportFailedMessage());
+    bool opened = false;
+    const QString file = exportGrid(grid, ExportBaseName(), &opened);
+    userDialogs().information(applicationTitle(), ExportOutcomeMessage(ExportBaseName(), file, opened));
 }
 
 } // namespace
 
 QString ExportFailedMessage()
 {
-    return ExportBaseName() + QStringLiteral(" dizinine aktarım yapılamadı.");
+    return ExportOutcomeMessage(ExportBaseName(), QString(), false);
 }
 
 void ExportTextFromMenu(ListGrid& grid)

@@ -84,9 +84,13 @@ void RaporGridSakla(ListGrid& grid);
 void RaporGridKaydet(ListGrid& grid);
 
 // Exports of the visible columns, opened with the desktop's spreadsheet
-// program or browser; each gives the file written (empty when nothing was).
-QString GridMetinAktar(ListGrid& grid, const QString& base);
-QString GridHTMLAktar(ListGrid& grid, const QString& base);
+// program or browser; each gives the file written (empty when nothing was)
+// and, through opened, whether a program could be started for it.
+QString GridMetinAktar(ListGrid& grid, const QString& base, bool* opened = nullptr);
+QString GridHTMLAktar(ListGrid& grid, const QString& base, bool* opened = nullptr);
+// What the user is told after an export to base: where it went, that it
+// failed, or that the file was written but nothing could open it.
+QString ExportOutcomeMessage(const QString& base, const QString& file, bool opened);
 
 void GridOzellestir(ListGrid& grid);      // "Tablo Özelleştirme"
 void SeciliCikti(ListGrid& grid);         // "Seçili Çıktı"

@@ -189,7 +189,7 @@ void K_PersonelF::writeMail()
         InfoBox(QStringLiteral("Mail adresi boş olduğu için E-mail atılamaz"));
         return;
     }
-    ShellOpen(QStringLiteral("mailto:") + address);
+    ShellOpenOrTell(QStringLiteral("mailto:") + address);
 }
 
 bool K_PersonelF::mayClose()

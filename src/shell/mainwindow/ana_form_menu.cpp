@@ -64,7 +64,9 @@ void AnaF::addMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
             connect(action, &QAction::triggered, this, [this, name] { runMenuItem(name); });
         }
         action->setObjectName(item.name);
-        action->setIconText(item.hint.isEmpty() ? StripAmpersand(item.caption) : item.hint);
+        // A separator with a text would be drawn as a section showing it.
+        if (!item.isSeparator())
+            action->setIconText(item.hint.isEmpty() ? StripAmpersand(item.caption) : item.hint);
         if (!item.shortcut.isEmpty())
             action->setShortcut(QKeySequence(item.shortcut));
         action->setProperty("menuTag", item.tag);
@@ -215,7 +217,7 @@ void AnaF::installOwnActions()
         FormAyar(this, about);
         ShowFormModal(about);
     });
-    setActionHandler(MenuAction::WebSite, [](const MenuItem& item) { ShellOpen(webAddressUrl(item.caption)); });
+    setActionHandler(MenuAction::WebSite, [](const MenuItem& item) { ShellOpenOrTell(webAddressUrl(item.caption)); });
     setActionHandler(MenuAction::Close, [this](const MenuItem&) { askAndClose(); });
 }
 

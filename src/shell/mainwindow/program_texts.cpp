@@ -33,7 +33,7 @@ QString ConfiguredWebAddress()
 
 bool ConfirmProgramClose()
 {
-    return AskYesNo(kCloseQuestion) == DialogAnswer::Yes;
+    return AskOkCancel(kCloseQuestion) == DialogAnswer::Ok;
 }
 
 bool ConfirmToolbarReset()

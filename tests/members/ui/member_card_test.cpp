@@ -302,3 +302,89 @@ TEST_F(MemberCardTest, TheNewMemberEntryOpensTheCardOnANewRow)
     EXPECT_FALSE(isFormOpen("K_UyeF"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM UYE"), 3) << "the new member was abandoned";
 }
+
+namespace {
+
+// Types into a date box from its first position, as a clerk does.
+void typeDate(QWidget* box, const QString& digits)
+{
+    auto* edit = static_cast<QLineEdit*>(box);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, digits);
+}
+
+} // namespace
+
+TEST_F(MemberCardTest, ADateTypedAndSavedByItsKeyAtOnceReachesTheDatabase)
+{
+    openCard(1);
+    typeDate(field("DOGUMTARIHI"), "13121985");
+    EXPECT_EQ(s.genel.Uye_Ds.state(), DataSetState::Edit) << "typing puts the row into edit state at once";
+    EXPECT_TRUE(card->navigator()->button(RecordNavigator::Post)->isEnabled());
+    QTest::keyClick(field("DOGUMTARIHI"), Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(s.genel.Uye_Ds.state(), DataSetState::Browse);
+    EXPECT_EQ(s.scalar("SELECT DOGUMTARIHI FROM UYE WHERE BLUYEKODU = 1").toDate(), QDate(1985, 12, 13));
+
+    // Half a date is already a change: closing asks about it.
+    typeDate(field("DOGUMTARIHI"), "0101");
+    EXPECT_EQ(s.genel.Uye_Ds.state(), DataSetState::Edit);
+    s.dialogs.answer(DialogAnswer::No);
+    card->reject();
+    EXPECT_EQ(s.dialogs.texts().last(), "Kart üzerindeki değişiklikleri kaydetmek ister misiniz?");
+    EXPECT_EQ(s.scalar("SELECT DOGUMTARIHI FROM UYE WHERE BLUYEKODU = 1").toDate(), QDate(1985, 12, 13));
+}
+
+TEST_F(MemberCardTest, EveryKindOfFieldPutsTheRowIntoEditStateAtTheFirstKey)
+{
+    struct Case {
+        const char* field;
+        std::function<void(QWidget*)> touch;
+    };
+    const Case cases[] = {
+        {"ADI", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }},
+        {"KARARSAYISI", [](QWidget* w) { QTest::keyClick(w, Qt::Key_7); }},
+        {"DOGUMTARIHI", [](QWidget* w) { QTest::keyClick(w, Qt::Key_1); }},
+        {"IL", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }},
+        {"EVADRESI", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }},
+        {"KONFGYK", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        openCard(1);
+        ASSERT_EQ(s.genel.Uye_Ds.state(), DataSetState::Browse);
+        QWidget* w = field(c.field);
+        ASSERT_NE(w, nullptr);
+        for (int page = 0; page < card->pages()->count(); ++page)
+            if (card->pages()->widget(page)->isAncestorOf(w))
+                card->pages()->setCurrentIndex(page);
+        w->setFocus(Qt::OtherFocusReason);
+        c.touch(w);
+        EXPECT_EQ(s.genel.Uye_Ds.state(), DataSetState::Edit);
+        s.genel.Uye_Ds.cancel();
+    }
+}
+
+TEST_F(MemberCardTest, AnImpossibleDateIsRefusedAtItsFieldAndNothingIsSaved)
+{
+    const struct {
+        const char* field;
+        const char* digits;
+    } cases[] = {{"UYEOLUSTARIHI", "32132024"}, {"DOGUMTARIHI", "31022020"}, {"DOGUMTARIHI", "1205"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.digits);
+        openCard(1);
+        s.dialogs.clear();
+        typeDate(field(c.field), c.digits);
+        type(field("SOYADI"), "X");  // another change that must not be saved either
+        press(RecordNavigator::Post);
+        EXPECT_EQ(s.dialogs.texts(), QStringList{"Geçersiz tarih girdiniz."});
+        EXPECT_EQ(QApplication::focusWidget(), field(c.field)) << "the focus stays at the field";
+        EXPECT_EQ(s.genel.Uye_Ds.state(), DataSetState::Edit);
+        EXPECT_EQ(s.scalar("SELECT SOYADI || '/' || COALESCE(DOGUMTARIHI, '-') || '/' || UYEOLUSTARIHI FROM UYE "
+                           "WHERE BLUYEKODU = 1")
+                      .toString(),
+                  "YILMAZ/-/2020-01-02");
+        s.genel.Uye_Ds.cancel();
+    }
+}

@@ -17,6 +17,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -114,6 +117,18 @@ TEST_F(MemberListWindowTest, FilterRunsOnEnterAndKeepsTheSort)
     EXPECT_EQ(window->filterForm()->value("SUBEKODU").toString(), "");
 }
 
+TEST_F(MemberListWindowTest, ABranchCodeTypedInSmallLettersFindsTheBranch)
+{
+    asUser(true, true);
+    open(kMemberListTitle);
+    QWidget* code = window->filterForm()->widget("SUBEKODU");
+    code->setFocus();
+    QTest::keyClicks(code, "ist");
+    EXPECT_EQ(window->filterForm()->value("SUBEKODU").toString(), "IST") << "as codes are stored: i gives I";
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(listedNames(), QStringList({"AYŞE"}));
+}
+
 TEST_F(MemberListWindowTest, ResignationListPresetsTheStatusWhichCanBeCleared)
 {
     asUser(true, true);
@@ -171,6 +186,84 @@ TEST_F(MemberListWindowTest, ExcelOutputShowsTheExportSetAndWritesIt)
     open(kMemberListTitle);
     EXPECT_FALSE(window->grid()->gridLayout().columns[0].visible);
     EXPECT_TRUE(window->grid()->gridLayout().columns[3].visible);
+}
+
+TEST_F(MemberListWindowTest, AnImpossibleDateInAFilterIsNamedAndNothingIsListed)
+{
+    asUser(true, true);
+    open(kMemberListTitle);
+    child<QPushButton>(window.get(), "Hepsi")->click();
+    ASSERT_EQ(listedNames().size(), 3);
+    auto* from = static_cast<QLineEdit*>(window->filterForm()->widget("DOGUMTARIHI_BAS"));
+    window->filterPages()->setCurrentIndex(3);
+    from->setFocus();
+    from->selectAll();
+    QTest::keyClicks(from, "99999999");
+    window->filterPages()->setCurrentIndex(0);
+    const QString sqlBefore = window->list().query().selectText();
+    child<QPushButton>(window.get(), "Filtrele")->click();
+    EXPECT_EQ(s.dialogs.texts(), QStringList{"Geçersiz tarih girdiniz: Doğum Tarihi Tarihinden"});
+    EXPECT_EQ(window->filterPages()->currentIndex(), 3) << "\"Aralıklar\", where the box is";
+    EXPECT_EQ(QApplication::focusWidget(), from);
+    EXPECT_EQ(window->list().query().selectText(), sqlBefore) << "nothing filtered by half a filter";
+}
+
+TEST_F(MemberListWindowTest, ListsAndTheCardStayWithinTheWorkArea)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_LT(area.height(), 760) << "a screen smaller than the windows' own sizes";
+    struct Seen {
+        QRect frame;
+        bool maximised = false;
+        QString status;
+    };
+    auto look = [](Seen& seen) {
+        return [&seen](QWidget* w) {
+            seen.frame = w->frameGeometry();
+            seen.maximised = w->isMaximized();
+            if (auto* count = w->findChild<QLabel*>("KayitSayisi"))
+                seen.status = count->isVisible() ? "shown" : "hidden";
+        };
+    };
+    Seen list, birthdays, card;
+    onNextModal(look(list));
+    ShowMemberList(kMemberListTitle, nullptr);
+    onNextModal(look(birthdays));
+    ShowBirthdayList(nullptr);
+    onNextModal(look(card));
+    ShowMemberCard(1, nullptr, nullptr);
+    for (const auto& [name, seen] : {std::pair{"list", list}, {"birthdays", birthdays}, {"card", card}}) {
+        EXPECT_TRUE(area.contains(seen.frame)) << name << " " << seen.frame.x() << "," << seen.frame.y() << " "
+                                               << seen.frame.width() << "x" << seen.frame.height();
+    }
+    EXPECT_TRUE(list.maximised) << "a list fills the work area";
+    EXPECT_TRUE(birthdays.maximised);
+    EXPECT_EQ(list.status, "shown");
+}
+
+TEST_F(MemberListWindowTest, ExcelOutputSaysWhatHappened)
+{
+    asUser(true, true);
+    bool starts = false;
+    QStringList opened;
+    ScopedShellOpenHandler handler([&](const QString& file, const QString&) {
+        opened << file;
+        return starts;
+    });
+    open(kMemberListTitle);
+    const QString base = ProgramFolder() + "TEMP/Excell";
+    action("ExcelCiktisi")->trigger();
+    EXPECT_EQ(s.dialogs.texts(), QStringList{base + " dizinine aktarım yapılamadı."}) << "nothing listed, nothing written";
+    EXPECT_TRUE(opened.isEmpty());
+
+    s.dialogs.clear();
+    child<QPushButton>(window.get(), "Hepsi")->click();
+    action("ExcelCiktisi")->trigger();
+    ASSERT_EQ(opened.size(), 1) << "no program to open it";
+    EXPECT_TRUE(QFile::exists(opened[0]));
+    EXPECT_EQ(s.dialogs.texts(),
+              QStringList{opened[0] + " dosyasına aktarım yapılmıştır; ancak onu açacak program başlatılamadı.\r\n"
+                                      "Dosyayı bu yoldan kendiniz açabilirsiniz."});
 }
 
 } // namespace

@@ -42,9 +42,10 @@ protected:
     QString exportBase() const { return folder.path() + QStringLiteral("/TEMP/Temp"); }
 
     QStringList opened;
+    bool openerStarts = true;
     ScopedShellOpenHandler opener{[this](const QString& file, const QString&) {
         opened << file;
-        return true;
+        return openerStarts;
     }};
 };
 
@@ -233,6 +234,26 @@ TEST_F(GridMenuTest, HtmlExportWritesThePageAndOpensIt)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QDir::cleanPath(opened[0]), QDir::cleanPath(file));
     EXPECT_EQ(dialogs.texts(), QStringList{ExportDoneMessage()});
+}
+
+TEST_F(GridMenuTest, AnExportNothingCanOpenSaysWhereTheFileIs)
+{
+    openerStarts = false;
+    ListGrid grid(*data, Design());
+    Trigger(GridMenuFor(grid), "ExceleAktar");
+    Trigger(GridMenuFor(grid), "HtmlyeAktar");
+    const QString text = QDir::toNativeSeparators(exportBase() + QStringLiteral("1.txt"));
+    const QString page = QDir::toNativeSeparators(exportBase() + QStringLiteral(".html"));
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString file = i == 0 ? text : page;
+        EXPECT_TRUE(QFile::exists(file));
+        EXPECT_EQ(QDir::cleanPath(QDir::fromNativeSeparators(opened[i])), QDir::cleanPath(QDir::fromNativeSeparators(file)));
+        EXPECT_EQ(dialogs.texts()[i], ExportOutcomeMessage(ExportBaseName(), opened[i], false));
+        EXPECT_TRUE(dialogs.texts()[i].startsWith(opened[i] + " dosyasına aktarım yapılmıştır; ancak"))
+            << dialogs.texts()[i].toStdString();
+        EXPECT_FALSE(dialogs.texts()[i].contains("Kontrol ediniz")) << "the export does not claim it was opened";
+    }
 }
 
 TEST_F(GridMenuTest, ExportOfAClosedListWritesNothingAndSaysNothing)

@@ -222,3 +222,15 @@ TEST_F(BranchCardTest, SubeBulSearchesWithoutMovingTheCard)
     EXPECT_EQ(s.genel.Sube_Ds.value("SUBEKODU").toString(), "ANK") << "the card's row does not follow";
     s.genel.SubeAra_Q.close();
 }
+
+TEST_F(BranchCardTest, AddressesAreLowerCasedWithoutTheDotlessI)
+{
+    openCard();
+    addBranch("IST", "İSTANBUL", "IS");
+    type(line("EMAIL"), "ISTANBUL@SENDIKA.ORG.TR");
+    type(line("WEB"), "WWW.İST.ORG");
+    EXPECT_EQ(line("EMAIL")->text(), "istanbul@sendika.org.tr");
+    EXPECT_EQ(line("WEB")->text(), "www.ist.org");
+    nav(RecordNavigator::Post)->click();
+    EXPECT_EQ(s.scalar("SELECT EMAIL || ' ' || WEB FROM SUBE").toString(), "istanbul@sendika.org.tr www.ist.org");
+}

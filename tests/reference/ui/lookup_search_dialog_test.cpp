@@ -107,6 +107,19 @@ TEST_F(LookupSearchDialogTest, FilterSearchesTheCheckedFieldInTurkishUpperCase)
     EXPECT_EQ(count(), "0");
 }
 
+TEST_F(LookupSearchDialogTest, BranchCodesTypedInSmallLettersAreFound)
+{
+    open();
+    ASSERT_TRUE(part<QRadioButton>("RadioButton2")->isChecked()) << "\"Şube Kodu\"";
+    type(part<QLineEdit>("AramaBilgisi"), "ist");
+    QTest::keyClick(dialog.get(), Qt::Key_F2);
+    EXPECT_EQ(column(3), QStringList{"IST"}) << "codes are stored with I, never İ";
+    part<QRadioButton>("RadioButton1")->click();
+    type(part<QLineEdit>("AramaBilgisi"), "ist");
+    QTest::keyClick(dialog.get(), Qt::Key_F2);
+    EXPECT_EQ(column(1), QStringList{"İSTANBUL"}) << "names keep the Turkish capitals";
+}
+
 TEST_F(LookupSearchDialogTest, TamamHandsBackTheCurrentRowOnlyWhenThereIsOne)
 {
     struct Case {

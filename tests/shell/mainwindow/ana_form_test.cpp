@@ -26,6 +26,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -156,6 +158,15 @@ TEST_F(AnaFTest, ItemsWithoutAWindowAreDisabledEverywhere)
     EXPECT_EQ(w->menuAction("Kapat1")->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_EQ(w->menuAction("UyeKayit1")->iconText(), "Üye Kayıt");
     EXPECT_EQ(w->menuAction("YetkiliKisi1")->text(), "Yetkili K&işi");
+    for (const char* separator : {"N3", "N5"}) {
+        ASSERT_NE(w->menuAction(separator), nullptr) << separator;
+        EXPECT_TRUE(w->menuAction(separator)->isSeparator());
+        EXPECT_EQ(w->menuAction(separator)->text(), "") << "a separator with a text is drawn as a section showing it";
+    }
+    for (QMenu* menu : w->menuBar()->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->isSeparator())
+                EXPECT_EQ(a->text(), "") << menu->objectName().toStdString();
 
     auto* entry = w->menuPanel()->findChild<MenuPanelEntry*>("UyeKayit1");
     ASSERT_NE(entry, nullptr);
@@ -247,13 +258,15 @@ TEST_F(AnaFTest, KapatAsksAndOnlyOkCloses)
 {
     auto w = makeWindow();
     w->show();
-    dialogs.answer(DialogAnswer::No);
+    dialogs.answer(DialogAnswer::Cancel);
     w->runMenuItem("Kapat1");
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(dialogs.shown().last().text, "Programı kapatmak istediğinizden emin misiniz?");
+    EXPECT_EQ(dialogs.shown().last().kind, ScriptedDialogs::Kind::OkCancel) << "OK and Cancel, as \"Tamam\" and \"İptal\"";
+    EXPECT_EQ(dialogs.shown().last().caption, "Soru");
     bool closing = false;
     w->onClosing = [&] { closing = true; };
-    dialogs.answer(DialogAnswer::Yes);
+    dialogs.answer(DialogAnswer::Ok);
     w->runMenuItem("Kapat1");
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(closing);

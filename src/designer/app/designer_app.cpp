@@ -51,7 +51,8 @@ void DesignerApp::placeWindows(const QRect& screen)
     main_->setMaximumHeight(stripHeight);
     main_->move(screen.left() + 5, screen.top() + 1);
     main_->resize(screen.width() - 10 - (main_->frameGeometry().width() - main_->width()), stripHeight);
-    const int top = screen.top() + main_->frameGeometry().height() - 4;
+    // Below the strip, never over it: its tool bar shows its captions.
+    const int top = main_->frameGeometry().bottom() + 1;
     const int height = screen.bottom() + 1 - top - 30;
     inspector_->move(screen.left() + 2, top);
     inspector_->resize(kInspectorWidth, height - (inspector_->frameGeometry().height() - inspector_->height()));
@@ -71,9 +72,14 @@ void DesignerApp::startUp(const QString& commandLinePath)
 {
     inspector_->show();
     surface_->show();
-    // Placed again now that the window frames are known.
+    // Placed again now that the window frames are known, and once more
+    // when a window manager has had the time to frame the windows.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         placeWindows(screen->availableGeometry());
+    QTimer::singleShot(300, this, [this] {
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            placeWindows(screen->availableGeometry());
+    });
     files_.startUp(commandLinePath);
     started_ = true;
 }

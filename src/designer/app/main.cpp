@@ -19,10 +19,11 @@ int main(int argc, char** argv)
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTexts);
     WidgetPrompts prompts;
-    DesignerApp designer(prompts, designerProgramFolder(qEnvironmentVariable("TERVONA_PROGRAM_DIR"),
-                                                        QCoreApplication::applicationDirPath()));
+    const DesignerStart start = parseDesignerCommandLine(
+        QApplication::arguments().mid(1), qEnvironmentVariable("TERVONA_PROGRAM_DIR"), QCoreApplication::applicationDirPath());
+    DesignerApp designer(prompts, start.programFolder);
     prompts.setOwner(designer.mainWindow());
     QObject::connect(&designer, &DesignerApp::finished, &app, &QApplication::quit);
-    designer.start(layoutPathFromArguments(QApplication::arguments().mid(1)));
+    designer.start(start.layoutPath);
     return app.exec();
 }

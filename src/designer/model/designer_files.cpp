@@ -29,6 +29,21 @@ QString designerProgramFolder(const QString& programDirVariable, const QString& 
     return programDirVariable.trimmed().isEmpty() ? executableFolder : programDirVariable;
 }
 
+DesignerStart parseDesignerCommandLine(const QStringList& words, const QString& programDirVariable,
+                                       const QString& executableFolder)
+{
+    DesignerStart start;
+    QStringList rest = words;
+    if (rest.size() >= 2 && rest.first() == QLatin1String("--program-folder")) {
+        start.programFolder = QDir(rest.at(1)).absolutePath();
+        rest = rest.mid(2);
+    } else {
+        start.programFolder = designerProgramFolder(programDirVariable, executableFolder);
+    }
+    start.layoutPath = layoutPathFromArguments(rest);
+    return start;
+}
+
 DesignerFiles::DesignerFiles(DesignSession& session, DesignerPrompts& prompts, const QString& programFolder,
                              QObject* parent)
     : QObject(parent), session_(session), prompts_(prompts), programFolder_(programFolder)

@@ -27,6 +27,16 @@ QString layoutPathFromArguments(const QStringList& arguments);
 // TERVONA_PROGRAM_DIR set), else the designer's own folder.
 QString designerProgramFolder(const QString& programDirVariable, const QString& executableFolder);
 
+// The designer's command line, by the main program's rule for its folder:
+// "--program-folder FOLDER" in front, else TERVONA_PROGRAM_DIR, else the
+// designer's own folder; the words after it are the layout's path.
+struct DesignerStart {
+    QString programFolder;
+    QString layoutPath;
+};
+DesignerStart parseDesignerCommandLine(const QStringList& words, const QString& programDirVariable,
+                                       const QString& executableFolder);
+
 // New, open, save and close of the layout in a session, the background
 // picture, and the window caption that names the current file.
 class DesignerFiles : public QObject {

@@ -1,6 +1,9 @@
 #include "design_session.h"
 
 #include "caption_numbering.h"
+#include "surface_geometry.h"
+
+#include <algorithm>
 
 // The items of a design session: placing, selecting, dragging, copying.
 namespace tervona::designer {
@@ -101,6 +104,13 @@ void DesignSession::dragSelection(QPoint delta)
         ld::LayoutItem& item = document_.items[size_t(index)];
         item.left = dragStart_[size_t(index)].x() + delta.x();
         item.top = dragStart_[size_t(index)].y() + delta.y();
+        // A band shows only what lies inside it: an item dragged past its
+        // edge would vanish, so it stops there.
+        if (isBandPlacement(item.placement)) {
+            const QRect band = bandRect(document_, bandOfPlacement(item.placement));
+            item.left = std::clamp(item.left, 0, std::max(0, band.width() - item.width));
+            item.top = std::clamp(item.top, 0, std::max(0, band.height() - item.height));
+        }
     }
     touch();
 }

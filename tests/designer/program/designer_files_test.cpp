@@ -325,3 +325,25 @@ TEST(DesignerProgramFolder, TheMainProgramsFolderWinsOverTheDesignersOwn)
                   QString::fromUtf8(c.expected))
             << c.variable;
 }
+
+TEST(DesignerProgramFolder, TheCommandLineNamesItAsForTheMainProgram)
+{
+    const struct {
+        QStringList words;
+        const char* variable;
+        const char* folder;
+        const char* layout;
+    } cases[] = {
+        {{"--program-folder", "/srv/sendika", "/srv/sendika/Raporlar/Üye", "Kartı.rap"}, "/env",
+         "/srv/sendika", "/srv/sendika/Raporlar/Üye Kartı.rap"},
+        {{"--program-folder", "/srv/sendika"}, "", "/srv/sendika", ""},
+        {{"/tmp/a.rap"}, "/env", "/env", "/tmp/a.rap"},
+        {{}, "", "/opt/tervona", ""},
+        {{"--program-folder"}, "", "/opt/tervona", "--program-folder"},
+    };
+    for (const auto& c : cases) {
+        const DesignerStart start = parseDesignerCommandLine(c.words, QString::fromUtf8(c.variable), "/opt/tervona");
+        EXPECT_EQ(start.programFolder, QString::fromUtf8(c.folder)) << c.words.join(' ').toStdString();
+        EXPECT_EQ(start.layoutPath, QString::fromUtf8(c.layout)) << c.words.join(' ').toStdString();
+    }
+}

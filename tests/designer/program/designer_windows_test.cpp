@@ -387,3 +387,35 @@ TEST_F(Windows, MarginLinesAndBandsFollowTheMouse)
     EXPECT_TRUE(app->inspector()->rowFrame(row::Height)->isVisible());
     EXPECT_FALSE(app->inspector()->rowFrame(row::Width)->isVisible());
 }
+
+TEST_F(Windows, AnItemDraggedPastItsBandStopsAtTheBandsEdge)
+{
+    DesignSession& s = app->session();
+    choose(row::TitleBand, QStringLiteral("Var"));
+    trigger("textTool");
+    const QRect title = bandRect(s.document(), ld::Band::Title);
+    click(title.topLeft() + QPoint(40, 10));
+    ASSERT_EQ(s.itemCount(), 1);
+    drag(rectOf(0).center(), rectOf(0).center() + QPoint(0, 200));
+    EXPECT_EQ(rectOf(0).bottom(), title.bottom()) << "still inside \"Başlık\", where it can be seen";
+    drag(rectOf(0).center(), rectOf(0).center() + QPoint(-300, -200));
+    EXPECT_EQ(rectOf(0).topLeft(), title.topLeft());
+    drag(rectOf(0).center(), rectOf(0).center() + QPoint(2000, 0));
+    EXPECT_EQ(rectOf(0).right(), title.right());
+}
+
+TEST_F(Windows, AtTheSmallestScreenTheWindowsLeaveTheStripsToolBarShowing)
+{
+    app->placeWindows(QRect(0, 0, 1366, 768));
+    QApplication::processEvents();
+    auto* bar = app->mainWindow()->findChild<QToolBar*>(QStringLiteral("toolBar"));
+    ASSERT_NE(bar, nullptr);
+    const QRect strip = app->mainWindow()->frameGeometry();
+    const QRect barOnScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    EXPECT_TRUE(strip.contains(barOnScreen)) << "the tool bar with its captions fits in the strip";
+    EXPECT_GE(app->mainWindow()->height(), app->mainWindow()->minimumSizeHint().height());
+    for (QWidget* w : {static_cast<QWidget*>(app->inspector()), static_cast<QWidget*>(app->surface())}) {
+        EXPECT_GT(w->frameGeometry().top(), strip.bottom()) << w->windowTitle().toStdString() << " covers the strip";
+        EXPECT_LE(w->frameGeometry().bottom(), 767);
+    }
+}

@@ -1,5 +1,6 @@
 #include "printing/rapor_sec_form.h"
 
+#include "common/ui/file_dialog_texts.h"
 #include "common/user_dialogs.h"
 #include "designer/layoutdoc/layout_paths.h"
 
@@ -29,6 +30,7 @@ QStringList fileDialog(QWidget* parent, const QString& folder)
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Aç"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Vazgeç"));
+    UseTurkishFileColumns(dialog);
     dialog.setNameFilters({QStringLiteral("Rapor Dosyası (*.rap)"), QStringLiteral("Birleşik Rapor Dosyaları (*.brp)")});
     dialog.setDefaultSuffix(QStringLiteral("rap"));
     if (dialog.exec() != QDialog::Accepted)

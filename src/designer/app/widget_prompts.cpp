@@ -2,6 +2,7 @@
 
 #include "font_choice_dialog.h"
 
+#include "common/ui/file_dialog_texts.h"
 #include "designer/model/stored_colour.h"
 
 #include <QAbstractButton>
@@ -40,6 +41,7 @@ QString runFileDialog(QWidget* owner, const QString& folder, const QString& filt
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
     dialog.setLabelText(QFileDialog::Accept, saving ? QStringLiteral("Kaydet") : QStringLiteral("Aç"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Vazgeç"));
+    tervona::UseTurkishFileColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();

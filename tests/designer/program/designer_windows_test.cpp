@@ -10,6 +10,7 @@
 #include "designer/app/rapor_dizayn_window.h"
 #include "designer/app/rapor_window.h"
 #include "designer/app/surface_canvas.h"
+#include "designer/app/widget_prompts.h"
 #include "designer/layoutdoc/brp_file.h"
 #include "designer/layoutdoc/rap_file.h"
 
@@ -19,6 +20,8 @@
 #include <QSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -418,4 +421,34 @@ TEST_F(Windows, AtTheSmallestScreenTheWindowsLeaveTheStripsToolBarShowing)
         EXPECT_GT(w->frameGeometry().top(), strip.bottom()) << w->windowTitle().toStdString() << " covers the strip";
         EXPECT_LE(w->frameGeometry().bottom(), 767);
     }
+}
+
+TEST_F(Windows, TheFileDialogNamesKindsAndDatesInTurkish)
+{
+    const QString file = folder.filePath(QStringLiteral("Raporlar/kart.rap"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QStringList kinds;
+    QStringList dates;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::qWait(300);  // the folder is read in the background
+        QAbstractItemModel* model = dialog->proxyModel() ? static_cast<QAbstractItemModel*>(dialog->proxyModel())
+                                                         : nullptr;
+        ASSERT_NE(model, nullptr) << "Qt's own columns would say \"unknown\" and \"Dec\"";
+        const QModelIndex root = dialog->proxyModel()->mapFromSource(
+            static_cast<QFileSystemModel*>(dialog->proxyModel()->sourceModel())->index(dialog->directory().absolutePath()));
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            kinds << model->index(row, 2, root).data().toString();
+            dates << model->index(row, 3, root).data().toString();
+        }
+        dialog->reject();
+    });
+    WidgetPrompts real;
+    real.openFileName(folder.filePath(QStringLiteral("Raporlar")), QStringLiteral("Rapor Dosyası (*.rap)"));
+    EXPECT_EQ(kinds, QStringList{"RAP Dosyası"});
+    ASSERT_EQ(dates.size(), 1);
+    EXPECT_EQ(dates[0], QFileInfo(file).lastModified().toString("dd.MM.yyyy HH:mm"));
 }

@@ -296,3 +296,52 @@ TEST_F(DataSetTest, GivenStatementsTakeNewAndOldValuesByName)
     db.transaction->commitRetaining();
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ODEME").toInt(), 1);
 }
+
+TEST_F(DataSetTest, CancellingAnInsertInTheMiddleReturnsToTheRowTheUserWasOn)
+{
+    auto ds = members("SELECT * FROM UYE WHERE BLUYEKODU <= 5 ORDER BY BLUYEKODU");
+    ds->open();
+    ds->fetchAll();
+    for (const int row : {2, 3}) {  // in the middle: a wrong neighbour would differ
+        ds->setCurrentRow(row);
+        const QString before = ds->value("ADI").toString();
+        ds->insert();
+        ds->setValue("ADI", "YARIM");
+        ds->cancel();
+        EXPECT_EQ(ds->currentRow(), row);
+        EXPECT_EQ(ds->value("ADI").toString(), before) << "the member the user was on, not its neighbour";
+        EXPECT_EQ(ds->fetchedCount(), 5);
+    }
+}
+
+TEST_F(DataSetTest, CancellingTheOnlyInsertedRowOfAnEmptyDataSetLeavesItAtBothEnds)
+{
+    auto ds = members("SELECT * FROM UYE WHERE BLUYEKODU < 0");
+    ds->open();
+    ASSERT_TRUE(ds->isEmpty());
+    ds->insert();
+    EXPECT_FALSE(ds->isEmpty());
+    ds->cancel();
+    EXPECT_TRUE(ds->isEmpty());
+    EXPECT_TRUE(ds->bof()) << "\"Şu an ilk kayıttasınız\"";
+    EXPECT_TRUE(ds->eof()) << "\"Şu an son kayıttasınız\"";
+    EXPECT_EQ(ds->currentRow(), -1);
+}
+
+TEST_F(DataSetTest, EmptyingAFieldOfASavedRowStoresNullAndTheOtherWayRound)
+{
+    db.exec("UPDATE UYE SET NOTLAR = 'NOT' WHERE BLUYEKODU = 1");
+    db.transaction->commitRetaining();
+    auto ds = members("SELECT * FROM UYE WHERE BLUYEKODU <= 2 ORDER BY BLUYEKODU");
+    ds->open();
+    ds->edit();
+    ds->setValue("NOTLAR", QVariant());
+    ds->post();
+    ds->next();
+    ds->edit();
+    ds->setValue("NOTLAR", "YENİ");
+    ds->post();
+    db.transaction->commitRetaining();
+    EXPECT_EQ(db.scalar("SELECT COALESCE(NOTLAR, 'NULL') FROM UYE WHERE BLUYEKODU = 1").toString(), "NULL");
+    EXPECT_EQ(db.scalar("SELECT COALESCE(NOTLAR, 'NULL') FROM UYE WHERE BLUYEKODU = 2").toString(), "YENİ");
+}

@@ -4,6 +4,7 @@
 #include "data/helpers/pending_edit.h"
 #include "common/silent_abort.h"
 #include "common/sql_literal.h"
+#include "common/user_dialogs.h"
 #include "dataui/field_binder.h"
 #include "dataui/record_navigator.h"
 #include "data/d_genel.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tervona {
@@ -50,6 +52,11 @@ MemberCard::MemberCard(MemberWindows& windows, QWidget* parent)
     subscription_ = members_.subscribe([this](const DataSetChange& c) {
         if (c.kind != DataSetChange::RowsFetched)
             showResignationGroup();
+        // A new member is typed from its name on, whatever field was last used.
+        const bool inserting = members_.state() == DataSetState::Insert;
+        if (c.kind == DataSetChange::StateChanged && inserting && !wasInserting_)
+            QTimer::singleShot(0, this, [this] { focusName(); });
+        wasInserting_ = inserting;
     });
     windows_.cardCreated(this);
     resize(1200, 700);
@@ -95,14 +102,21 @@ void MemberCard::showEvent(QShowEvent* event)
         return;
     shown_ = true;
     openForShowing();
-    pages_->setCurrentIndex(General);
-    if (QWidget* name = fields_.value(QStringLiteral("ADI")))
-        name->setFocus(Qt::OtherFocusReason);
+    if (!members_.isActive())
+        return;  // the member is gone; the card closes
+    focusName();
     applyCaptionsFromSettings();
     const bool headOffice = session().HeadOfficeUser;
     transfer_->setVisible(headOffice);
     centralNumber_->setReadOnly(!headOffice);
     refreshCurrentMember();
+}
+
+void MemberCard::focusName()
+{
+    pages_->setCurrentIndex(General);
+    if (QWidget* name = fields_.value(QStringLiteral("ADI")))
+        name->setFocus(Qt::OtherFocusReason);
 }
 
 void MemberCard::openForShowing()
@@ -114,6 +128,15 @@ void MemberCard::openForShowing()
         members_.setSelectSql(
             QStringList{QStringLiteral("SELECT * FROM UYE"), QStringLiteral("WHERE BLUYEKODU=") + SqlNumber(memberKey_)});
         members_.open();
+        if (members_.isEmpty()) {
+            // Deleted meanwhile, here or at another workstation: no blank
+            // card, where typing would start a new member.
+            members_.close();
+            memberKey_ = -1;
+            InfoBox(kMissingMemberMessage);
+            QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+            return;
+        }
     } else {
         members_.setSelectSql(QStringList{QStringLiteral("SELECT * FROM UYE"), QStringLiteral("WHERE BLUYEKODU IS NULL")});
         members_.open();

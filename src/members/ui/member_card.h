@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QString>
 #include <functional>
 
 class QCheckBox;
@@ -21,6 +22,10 @@ class MemberWindows;
 class FieldBinder;
 class RecordNavigator;
 class ReportJob;
+
+// Said when the member a card is opened on is no longer in the database.
+inline const QString kMissingMemberMessage =
+    QStringLiteral("Bu üye kaydı bulunamadı; başka bir kullanıcı tarafından silinmiş olabilir.");
 
 // K_UyeF, "Üye Kayıtları": one member of Uye_Ds on a header strip and five
 // pages. What is stored is decided by the member rules; the card binds the
@@ -96,6 +101,7 @@ private:
     QWidget* makeBottomBar();
     void bindKeys();
     void openForShowing();
+    void focusName();
     void applyCaptionsFromSettings();
     void showResignationGroup();
     void fieldLeft(QObject* field);
@@ -109,6 +115,7 @@ private:
     double memberKey_ = -1;
     DataSet* list_ = nullptr;
     bool shown_ = false;
+    bool wasInserting_ = false;
     int subscription_ = 0;
 
     QTabWidget* pages_ = nullptr;

@@ -4,6 +4,7 @@
 #include "common/folders.h"
 #include "data/helpers/record_navigation.h"
 #include "common/shell_open.h"
+#include "common/sql_literal.h"
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"
 #include "members/ui/member_windows.h"
@@ -59,13 +60,41 @@ void MemberCard::openPayments()
 void MemberCard::printMemberCard()
 {
     const QString layout = QStringLiteral("UYEKART.RAP");
-    if (!reportPreview) {
-        PreviewShippedLayout(genel_, layout);
+    auto preview = [&] {
+        if (!reportPreview) {
+            PreviewShippedLayout(genel_, layout);
+            return;
+        }
+        OzelRaporF report(genel_);
+        report.preview = reportPreview;
+        report.Yukle(DefaultLayoutsFolder() + layout);
+    };
+    // The card prints the member on it. After a cancelled new member the
+    // card's rows are all members; for the preview they are narrowed to the
+    // current one, and afterwards the card is back on all of them.
+    const bool severalRows = members_.isActive() && !members_.isEditing() && !members_.isEmpty()
+                             && (members_.fetchedCount() > 1 || !members_.allFetched());
+    if (!severalRows) {
+        preview();
         return;
     }
-    OzelRaporF report(genel_);
-    report.preview = reportPreview;
-    report.Yukle(DefaultLayoutsFolder() + layout);
+    const QStringList allRows = members_.selectSql();
+    const QVariant key = members_.value(QStringLiteral("BLUYEKODU"));
+    members_.setSelectSql(QStringList{QStringLiteral("SELECT * FROM UYE"),
+                                      QStringLiteral("WHERE BLUYEKODU=") + SqlNumber(key.toDouble())});
+    members_.open();
+    auto back = [&] {
+        members_.setSelectSql(allRows);
+        members_.open();
+        members_.locate(QStringLiteral("BLUYEKODU"), key);
+    };
+    try {
+        preview();
+    } catch (...) {
+        back();
+        throw;
+    }
+    back();
 }
 
 void MemberCard::printRegistrationForm()

@@ -365,6 +365,11 @@ void MemberListWindow::openMemberCard()
         return;
     }
     windows_.showMemberCard(list_.currentMemberKey(), &list_.query(), this);
+    // What the card saved or deleted shows at once, on the row the card left.
+    if (list_.query().isActive()) {
+        list_.query().requeryKeepPosition();
+        showCount(list_.countRows());
+    }
 }
 
 void MemberListWindow::selectedOutput()

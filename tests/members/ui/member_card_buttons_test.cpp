@@ -177,3 +177,27 @@ TEST(MemberPickLists, ProvincesInTurkishOrderAndEachGivesItsPlateCode)
         }
     }
 }
+
+TEST_F(MemberCardTest, AfterACancelledNewMemberTheCardPrintsOnlyTheCurrentMember)
+{
+    QDir().mkpath(ProgramFolder() + "Defdizayn");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/UYEKART.RAP"),
+                            DefaultLayoutsFolder() + "UYEKART.RAP"));
+    openCard(3);
+    type(field("ADI"), "X");
+    QTest::keyClick(card.get(), Qt::Key_F3);  // cancel: the card holds every member
+    QTest::keyClick(card.get(), Qt::Key_PageDown);
+    ASSERT_EQ(shown("ADI"), "AYŞE");
+    int pages = 0;
+    QStringList printed;
+    card->reportPreview = [&](ReportJob& job) {
+        pages = job.pageCount();
+        printed << s.genel.Uye_Ds.value("ADI").toString();
+    };
+    QTest::keyClick(card.get(), Qt::Key_F4);
+    EXPECT_EQ(pages, 1) << "\"Üye Kartı\": the card of the current member, not one per member";
+    EXPECT_EQ(printed, QStringList{"AYŞE"});
+    EXPECT_EQ(shown("ADI"), "AYŞE") << "the card stays on the member";
+    QTest::keyClick(card.get(), Qt::Key_PageDown);
+    EXPECT_EQ(shown("ADI"), "MEHMET") << "and walks all members again";
+}

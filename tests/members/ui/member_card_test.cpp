@@ -388,3 +388,72 @@ TEST_F(MemberCardTest, AnImpossibleDateIsRefusedAtItsFieldAndNothingIsSaved)
         s.genel.Uye_Ds.cancel();
     }
 }
+
+TEST_F(MemberCardTest, ANewMemberIsTypedFromItsName)
+{
+    asUser(true, true);
+    openCard(1);
+    field("KARARSAYISI")->setFocus();
+    onNextModal([](QWidget* dialog) {
+        // "Şube Seçiniz": the first branch
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    QTest::keyClick(card.get(), Qt::Key_F2, Qt::ControlModifier);
+    ASSERT_EQ(s.genel.Uye_Ds.state(), DataSetState::Insert);
+    QTest::qWait(20);
+    EXPECT_EQ(card->pages()->currentIndex(), MemberCard::General);
+    EXPECT_EQ(QApplication::focusWidget(), field("ADI")) << "not the field used last";
+    s.genel.Uye_Ds.cancel();
+}
+
+TEST_F(MemberCardTest, AMemberDeletedMeanwhileIsNotOpenedOnABlankCard)
+{
+    s.exec("DELETE FROM UYE WHERE BLUYEKODU = 3");
+    openCard(3);
+    QTest::qWait(20);
+    EXPECT_EQ(s.dialogs.texts(), QStringList{kMissingMemberMessage});
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_FALSE(s.genel.Uye_Ds.isActive()) << "nothing left to type into";
+}
+
+TEST_F(MemberCardTest, EmptyingADateOrANumberOnTheCardStoresNull)
+{
+    // AHMET has a decision number and an acceptance date; AYŞE neither.
+    openCard(1);
+    auto* number = field<QLineEdit>("KARARSAYISI");
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClick(number, Qt::Key_Backspace);
+    typeDate(field("UYEOLUSTARIHI"), "");  // focused and all selected
+    QTest::keyClick(field("UYEOLUSTARIHI"), Qt::Key_Delete);
+    press(RecordNavigator::Post);
+    EXPECT_EQ(s.scalar("SELECT COALESCE(KARARSAYISI, -1) || '/' || COALESCE(UYEOLUSTARIHI, 'NULL') FROM UYE "
+                       "WHERE BLUYEKODU = 1")
+                  .toString(),
+              "-1/NULL");
+
+    openCard(2);
+    typeDate(field("UYEOLUSTARIHI"), "05032008");
+    auto* second = field<QLineEdit>("KARARSAYISI");
+    second->setFocus();
+    QTest::keyClicks(second, "17");
+    press(RecordNavigator::Post);
+    EXPECT_EQ(s.scalar("SELECT KARARSAYISI || '/' || UYEOLUSTARIHI FROM UYE WHERE BLUYEKODU = 2").toString(),
+              "17/2008-03-05");
+}
+
+TEST_F(MemberCardTest, AFirstSaveWritesNoChangeLogRowEvenWithADecisionTyped)
+{
+    openCard(-1);
+    type(field("ADI"), "ali");
+    type(field("SOYADI"), "kaya");
+    typeDate(field("UYEOLUSTARIHI"), "01022024");
+    auto* number = field<QLineEdit>("KARARSAYISI");
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, "6");
+    press(RecordNavigator::Post);
+    ASSERT_EQ(s.genel.Uye_Ds.state(), DataSetState::Browse) << s.dialogs.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UYE WHERE KARARSAYISI = 6"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DEGISTIRLENLER"), 0) << "no orphan row with key 0";
+}

@@ -241,6 +241,32 @@ TEST_F(MemberListWindowTest, ListsAndTheCardStayWithinTheWorkArea)
     EXPECT_EQ(list.status, "shown");
 }
 
+TEST_F(MemberListWindowTest, AfterTheCardClosesTheListShowsTheDatabase)
+{
+    asUser(true, true);
+    open(kMemberListTitle);
+    child<QPushButton>(window.get(), "Hepsi")->click();
+    ASSERT_EQ(listedNames(), QStringList({"AHMET", "AYŞE", "MEHMET"}));
+    window->list().query().setCurrentRow(1);
+    onNextModal([this](QWidget* card) {
+        // AYŞE deleted on her card
+        s.dialogs.answer(DialogAnswer::Yes);
+        static_cast<MemberCard*>(card)->navigator()->press(RecordNavigator::Delete);
+    });
+    action("KartiniAc")->trigger();
+    EXPECT_EQ(listedNames(), QStringList({"AHMET", "MEHMET"})) << "the list shows the database again";
+    EXPECT_EQ(countShown(), "2");
+    EXPECT_GE(window->list().query().currentRow(), 0);
+
+    // A member deleted at another workstation: opening the row says so.
+    s.exec("DELETE FROM UYE WHERE BLUYEKODU = 3");
+    window->list().query().locate("BLUYEKODU", 3);
+    s.dialogs.clear();
+    action("KartiniAc")->trigger();
+    EXPECT_EQ(s.dialogs.texts(), QStringList{kMissingMemberMessage});
+    EXPECT_EQ(listedNames(), QStringList({"AHMET"}));
+}
+
 TEST_F(MemberListWindowTest, ExcelOutputSaysWhatHappened)
 {
     asUser(true, true);

@@ -77,6 +77,8 @@ FieldBinder::DateText FieldBinder::readDate(const QString& text, QDate* date)
 
 bool FieldBinder::takeDate(QLineEdit* edit, const QString& field)
 {
+    if (!dataSet_.isEditing() && dataSet_.isEmpty())
+        return true;
     QDate d;
     switch (readDate(edit->text(), &d)) {
     case DateText::Empty:

@@ -377,7 +377,7 @@ TEST_F(MemberCardTest, AnImpossibleDateIsRefusedAtItsFieldAndNothingIsSaved)
         s.dialogs.clear();
         typeDate(field(c.field), c.digits);
         type(field("SOYADI"), "X");  // another change that must not be saved either
-        press(RecordNavigator::Post);
+        EXPECT_THROW(press(RecordNavigator::Post), SilentAbort);
         EXPECT_EQ(s.dialogs.texts(), QStringList{"Geçersiz tarih girdiniz."});
         EXPECT_EQ(QApplication::focusWidget(), field(c.field)) << "the focus stays at the field";
         EXPECT_EQ(s.genel.Uye_Ds.state(), DataSetState::Edit);

@@ -13,6 +13,7 @@
 #include "uicore/window_parts.h"
 #include "uicore/form_registry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,10 +54,12 @@ MemberCard::MemberCard(MemberWindows& windows, QWidget* parent)
         if (c.kind != DataSetChange::RowsFetched)
             showResignationGroup();
         // A new member is typed from its name on, whatever field was last used.
-        const bool inserting = members_.state() == DataSetState::Insert;
-        if (c.kind == DataSetChange::StateChanged && inserting && !wasInserting_)
-            QTimer::singleShot(0, this, [this] { focusName(); });
-        wasInserting_ = inserting;
+        if (c.kind == DataSetChange::StateChanged || c.kind == DataSetChange::Reset) {
+            const bool inserting = members_.state() == DataSetState::Insert;
+            if (inserting && !wasInserting_)
+                focusNameWhenBack();
+            wasInserting_ = inserting;
+        }
     });
     windows_.cardCreated(this);
     resize(1200, 700);
@@ -117,6 +120,21 @@ void MemberCard::focusName()
     pages_->setCurrentIndex(General);
     if (QWidget* name = fields_.value(QStringLiteral("ADI")))
         name->setFocus(Qt::OtherFocusReason);
+}
+
+void MemberCard::focusNameWhenBack()
+{
+    // The branch choice of a new member may still be up; the focus it
+    // gives back on closing would land in the field used last.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != this) {
+            focusNameWhenBack();
+            return;
+        }
+        if (members_.state() == DataSetState::Insert)
+            focusName();
+    });
 }
 
 void MemberCard::openForShowing()

@@ -102,6 +102,7 @@ private:
     void bindKeys();
     void openForShowing();
     void focusName();
+    void focusNameWhenBack();
     void applyCaptionsFromSettings();
     void showResignationGroup();
     void fieldLeft(QObject* field);

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractProxyModel>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFrame>
@@ -346,7 +347,7 @@ TEST_F(Windows, PlacedAlongTheTopTheLeftAndTheRest)
     EXPECT_EQ(strip.width(), 1270);
     EXPECT_LE(strip.height(), 112);
     const QRect inspector = app->inspector()->frameGeometry();
-    EXPECT_EQ(inspector.topLeft(), QPoint(2, strip.height() - 4));
+    EXPECT_EQ(inspector.topLeft(), QPoint(2, strip.bottom() + 1)) << "below the strip, not over its tool bar";
     EXPECT_EQ(inspector.bottom() + 1, 1024 - 30);
     const QRect surface = app->surface()->frameGeometry();
     EXPECT_EQ(surface.left(), inspector.right() + 1);
@@ -435,11 +436,10 @@ TEST_F(Windows, TheFileDialogNamesKindsAndDatesInTurkish)
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         QTest::qWait(300);  // the folder is read in the background
-        QAbstractItemModel* model = dialog->proxyModel() ? static_cast<QAbstractItemModel*>(dialog->proxyModel())
-                                                         : nullptr;
+        QAbstractProxyModel* model = dialog->proxyModel();
         ASSERT_NE(model, nullptr) << "Qt's own columns would say \"unknown\" and \"Dec\"";
-        const QModelIndex root = dialog->proxyModel()->mapFromSource(
-            static_cast<QFileSystemModel*>(dialog->proxyModel()->sourceModel())->index(dialog->directory().absolutePath()));
+        const QModelIndex root = model->mapFromSource(
+            static_cast<QFileSystemModel*>(model->sourceModel())->index(dialog->directory().absolutePath()));
         for (int row = 0; row < model->rowCount(root); ++row) {
             kinds << model->index(row, 2, root).data().toString();
             dates << model->index(row, 3, root).data().toString();

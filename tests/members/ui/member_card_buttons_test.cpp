@@ -22,7 +22,7 @@ TEST_F(MemberCardTest, ButtonsOfOtherWindowsCheckTheMemberFirst)
                                  [&](QWidget*, const QString& list) { calls << "form " + list; },
                                  [&](QWidget*) { calls << "transfer"; }};
     struct Case {
-        double member;  // -1 a new member, 99 none found
+        double member;  // -1 a new member, 99 none left (deleted on the card)
         QString payments, form, transfer;  // the message, or the action taken
     } cases[] = {
         {-1, "Lütfen önce yaptığınız değişiklikleri kaydediniz", "Kayıt İşlemin Tamamlamalısınız...",
@@ -33,7 +33,13 @@ TEST_F(MemberCardTest, ButtonsOfOtherWindowsCheckTheMemberFirst)
     for (const Case& c : cases) {
         if (c.member < 0)
             onNextModal([](QWidget* dialog) { dialog->findChild<QPushButton*>("TamamBtn")->click(); });
-        openCard(c.member);
+        if (c.member == 99) {
+            openCard(3);
+            s.dialogs.answer(DialogAnswer::Yes);
+            press(RecordNavigator::Delete);
+        } else {
+            openCard(c.member);
+        }
         const std::pair<const char*, QString> buttons[] = {
             {"OdentilerBtn", c.payments}, {"KayitFormuBtn", c.form}, {"TayinEtBtn", c.transfer}};
         for (const auto& [name, expected] : buttons) {

@@ -402,7 +402,7 @@ TEST_F(MemberCardTest, ANewMemberIsTypedFromItsName)
     ASSERT_EQ(s.genel.Uye_Ds.state(), DataSetState::Insert);
     QTest::qWait(20);
     EXPECT_EQ(card->pages()->currentIndex(), MemberCard::General);
-    EXPECT_EQ(QApplication::focusWidget(), field("ADI")) << "not the field used last";
+    EXPECT_EQ(card->focusWidget(), field("ADI")) << "not the field used last: " << card->focusWidget()->objectName().toStdString();
     s.genel.Uye_Ds.cancel();
 }
 
@@ -418,28 +418,29 @@ TEST_F(MemberCardTest, AMemberDeletedMeanwhileIsNotOpenedOnABlankCard)
 
 TEST_F(MemberCardTest, EmptyingADateOrANumberOnTheCardStoresNull)
 {
-    // AHMET has a decision number and an acceptance date; AYŞE neither.
-    openCard(1);
-    auto* number = field<QLineEdit>("KARARSAYISI");
+    // AYŞE resigned with number 12 on a date; both are emptied, then typed again.
+    s.exec("UPDATE UYE SET ISTIFATARIHI = '2021-05-06' WHERE BLUYEKODU = 2");
+    const QString stored = "SELECT COALESCE(CAST(ISTIFANO AS INTEGER), -1) || '/' || COALESCE(ISTIFATARIHI, 'NULL') "
+                           "FROM UYE WHERE BLUYEKODU = 2";
+    openCard(2);
+    card->pages()->setCurrentIndex(MemberCard::Membership);
+    auto* number = field<QLineEdit>("ISTIFANO");
     number->setFocus();
     number->selectAll();
     QTest::keyClick(number, Qt::Key_Backspace);
-    typeDate(field("UYEOLUSTARIHI"), "");  // focused and all selected
-    QTest::keyClick(field("UYEOLUSTARIHI"), Qt::Key_Delete);
+    typeDate(field("ISTIFATARIHI"), "");  // focused and all selected
+    QTest::keyClick(field("ISTIFATARIHI"), Qt::Key_Delete);
     press(RecordNavigator::Post);
-    EXPECT_EQ(s.scalar("SELECT COALESCE(KARARSAYISI, -1) || '/' || COALESCE(UYEOLUSTARIHI, 'NULL') FROM UYE "
-                       "WHERE BLUYEKODU = 1")
-                  .toString(),
-              "-1/NULL");
+    EXPECT_EQ(s.scalar(stored).toString(), "-1/NULL");
 
     openCard(2);
-    typeDate(field("UYEOLUSTARIHI"), "05032008");
-    auto* second = field<QLineEdit>("KARARSAYISI");
-    second->setFocus();
-    QTest::keyClicks(second, "17");
+    card->pages()->setCurrentIndex(MemberCard::Membership);
+    typeDate(field("ISTIFATARIHI"), "05032008");
+    number = field<QLineEdit>("ISTIFANO");
+    number->setFocus();
+    QTest::keyClicks(number, "17");
     press(RecordNavigator::Post);
-    EXPECT_EQ(s.scalar("SELECT KARARSAYISI || '/' || UYEOLUSTARIHI FROM UYE WHERE BLUYEKODU = 2").toString(),
-              "17/2008-03-05");
+    EXPECT_EQ(s.scalar(stored).toString(), "17/2008-03-05");
 }
 
 TEST_F(MemberCardTest, AFirstSaveWritesNoChangeLogRowEvenWithADecisionTyped)

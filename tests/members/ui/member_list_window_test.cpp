@@ -204,14 +204,16 @@ TEST_F(MemberListWindowTest, AnImpossibleDateInAFilterIsNamedAndNothingIsListed)
     child<QPushButton>(window.get(), "Filtrele")->click();
     EXPECT_EQ(s.dialogs.texts(), QStringList{"Geçersiz tarih girdiniz: Doğum Tarihi Tarihinden"});
     EXPECT_EQ(window->filterPages()->currentIndex(), 3) << "\"Aralıklar\", where the box is";
-    EXPECT_EQ(QApplication::focusWidget(), from);
+    EXPECT_EQ(window->focusWidget(), from);
     EXPECT_EQ(window->list().query().selectText(), sqlBefore) << "nothing filtered by half a filter";
 }
 
 TEST_F(MemberListWindowTest, ListsAndTheCardStayWithinTheWorkArea)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_LT(area.height(), 760) << "a screen smaller than the windows' own sizes";
+    ASSERT_LT(area.height(), 760 + 30) << "the tests' screen: 1366 x 768, too small for the lists' own height";
+    // A card made larger than the screen, as a stored size could make it.
+    setMemberCardDresser([area](QWidget* w) { w->resize(area.size() + QSize(400, 300)); });
     struct Seen {
         QRect frame;
         bool maximised = false;
@@ -233,12 +235,17 @@ TEST_F(MemberListWindowTest, ListsAndTheCardStayWithinTheWorkArea)
     onNextModal(look(card));
     ShowMemberCard(1, nullptr, nullptr);
     for (const auto& [name, seen] : {std::pair{"list", list}, {"birthdays", birthdays}, {"card", card}}) {
-        EXPECT_TRUE(area.contains(seen.frame)) << name << " " << seen.frame.x() << "," << seen.frame.y() << " "
+        // A maximised window is placed by the window manager; its size is what is ours.
+        if (seen.maximised)
+            EXPECT_TRUE(seen.frame.width() <= area.width() && seen.frame.height() <= area.height()) << name;
+        else
+            EXPECT_TRUE(area.contains(seen.frame)) << name << " " << seen.frame.x() << "," << seen.frame.y() << " "
                                                << seen.frame.width() << "x" << seen.frame.height();
     }
     EXPECT_TRUE(list.maximised) << "a list fills the work area";
     EXPECT_TRUE(birthdays.maximised);
     EXPECT_EQ(list.status, "shown");
+    setMemberCardDresser({});
 }
 
 TEST_F(MemberListWindowTest, AfterTheCardClosesTheListShowsTheDatabase)

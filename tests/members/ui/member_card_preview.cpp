@@ -1,6 +1,7 @@
 // Shows the member card on a sample database, for looking at it:
 //   member_card_preview [show] [page] [head]   a saved member on page 0..4; "head" logs in a head-office user
 //   member_card_preview new                    a new member of a branch user
+//   member_card_preview list|birthdays [head]  the member list, the birthday list
 //   member_card_preview grab <folder> [WxH]    every page into <folder>/K_UyeF_<page>.png
 // Run it through tests/support/fbtest-launch.sh with the embedded-engine
 // folder the test fixture prepared.
@@ -16,6 +17,8 @@
 #include "data/fb/fb_transaction.h"
 #include "data/session_state.h"
 #include "members/ui/member_card.h"
+#include "members/member_list_filter.h"
+#include "members/ui/member_list_window.h"
 #include "members/ui/member_windows.h"
 #include "reference/ui/reference_windows.h"
 #include "uicore/form_registry.h"
@@ -124,6 +127,10 @@ int main(int argc, char** argv)
         grabAll(memberWindows, args.value(2, QStringLiteral(".")), QSize(size.value(0).toInt(), size.value(1).toInt()));
     } else if (which == QLatin1String("new")) {
         memberWindows.showNewMemberCard(nullptr);
+    } else if (which == QLatin1String("list")) {
+        memberWindows.showMemberList(kMemberListTitle, nullptr);
+    } else if (which == QLatin1String("birthdays")) {
+        memberWindows.showBirthdayList(nullptr);
     } else {
         auto* card = new MemberCard(memberWindows);
         card->setMember(1, nullptr);

@@ -47,9 +47,9 @@ TEST(ProgramTexts, CaptionAboutBoxAndQuestions)
 
     ScriptedDialogs dialogs;
     ScopedUserDialogs use(dialogs);
-    dialogs.answer(DialogAnswer::No);
+    dialogs.answer(DialogAnswer::Cancel);
     EXPECT_FALSE(ConfirmProgramClose());
-    dialogs.answer(DialogAnswer::Yes);
+    dialogs.answer(DialogAnswer::Ok);
     EXPECT_TRUE(ConfirmProgramClose());
     dialogs.answer(DialogAnswer::No);
     EXPECT_FALSE(ConfirmToolbarReset());
@@ -58,6 +58,7 @@ TEST(ProgramTexts, CaptionAboutBoxAndQuestions)
     ASSERT_EQ(dialogs.shown().size(), 4);
     EXPECT_EQ(dialogs.shown()[0].text, "Programı kapatmak istediğinizden emin misiniz?");
     EXPECT_EQ(dialogs.shown()[0].caption, "Soru");
+    EXPECT_EQ(dialogs.shown()[0].kind, ScriptedDialogs::Kind::OkCancel);
     EXPECT_EQ(dialogs.shown()[2].text, "Araç çubuğu sıfırlanacak. Devam etmek istiyor musunuz");
     EXPECT_EQ(dialogs.shown()[2].preselected, DialogAnswer::No);
 }

@@ -213,7 +213,8 @@ TEST_F(MemberListWindowTest, ListsAndTheCardStayWithinTheWorkArea)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_LT(area.height(), 760 + 30) << "the tests' screen: 1366 x 768, too small for the lists' own height";
     // A card made larger than the screen, as a stored size could make it.
-    setMemberCardDresser([area](QWidget* w) { w->resize(area.size() + QSize(400, 300)); });
+    const auto dressed = memberWindows.dressCard;
+    memberWindows.dressCard = [area](QWidget* w) { w->resize(area.size() + QSize(400, 300)); };
     struct Seen {
         QRect frame;
         bool maximised = false;
@@ -229,11 +230,11 @@ TEST_F(MemberListWindowTest, ListsAndTheCardStayWithinTheWorkArea)
     };
     Seen list, birthdays, card;
     onNextModal(look(list));
-    ShowMemberList(kMemberListTitle, nullptr);
+    memberWindows.showMemberList(kMemberListTitle, nullptr);
     onNextModal(look(birthdays));
-    ShowBirthdayList(nullptr);
+    memberWindows.showBirthdayList(nullptr);
     onNextModal(look(card));
-    ShowMemberCard(1, nullptr, nullptr);
+    memberWindows.showMemberCard(1, nullptr, nullptr);
     for (const auto& [name, seen] : {std::pair{"list", list}, {"birthdays", birthdays}, {"card", card}}) {
         // A maximised window is placed by the window manager; its size is what is ours.
         if (seen.maximised)
@@ -245,7 +246,7 @@ TEST_F(MemberListWindowTest, ListsAndTheCardStayWithinTheWorkArea)
     EXPECT_TRUE(list.maximised) << "a list fills the work area";
     EXPECT_TRUE(birthdays.maximised);
     EXPECT_EQ(list.status, "shown");
-    setMemberCardDresser({});
+    memberWindows.dressCard = dressed;
 }
 
 TEST_F(MemberListWindowTest, AfterTheCardClosesTheListShowsTheDatabase)

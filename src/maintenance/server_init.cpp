@@ -26,13 +26,10 @@ QStringList sysdbaParams(const QString& password)
 
 // The login's password box takes at most 16 of 0-9 and a-z: a password
 // with anything else could never be typed there.
-void checkTypable(const QString& password, const QString& option)
+bool typable(const QString& password)
 {
-    static const QRegularExpression typable(QStringLiteral("^[0-9a-z]{1,16}$"));
-    if (!typable.match(password).hasMatch())
-        throw DataError(QStringLiteral("%1 en çok 16 karakter olmalı ve yalnızca 0-9 ile a-z içermeli "
-                                       "(giriş ekranı başka karakter kabul etmez).")
-                            .arg(option));
+    static const QRegularExpression rule(QStringLiteral("^[0-9a-z]{1,16}$"));
+    return rule.match(password).hasMatch();
 }
 
 void dropQuietly(const QString& address, const QString& password)
@@ -75,8 +72,9 @@ QString ServerDatabaseAddress(const QString& server, const QString& folder, cons
 
 void ServerInit(const ServerInitRequest& r, QTextStream& out)
 {
-    checkTypable(r.sysdbaPassword, QStringLiteral("--sysdba-password"));
-    checkTypable(r.password, QStringLiteral("--password"));
+    if (!typable(r.password))
+        throw DataError(QStringLiteral("--password en çok 16 karakter olmalı ve yalnızca 0-9 ile a-z içermeli "
+                                       "(giriş ekranı başka karakter kabul etmez)."));
     const QString main = ServerDatabaseAddress(r.server, r.folder, kMainDatabaseFile);
     const QString docs = ServerDatabaseAddress(r.server, r.folder, kDocumentsDatabaseFile);
 
@@ -116,6 +114,10 @@ void ServerInit(const ServerInitRequest& r, QTextStream& out)
         << "  Veri tabanı yolu  : " << r.folder << "\n"
         << "  İletişim Protokolü: TCP/IP\n"
         << "Yetkili girişi: Kullanıcı Adı YETKILI, Parola --password ile verilen.\n";
+    // Only server mode on the server machine logs in as SYSDBA.
+    if (!typable(r.sysdbaPassword))
+        out << "\nUyarı: SYSDBA parolası giriş ekranına yazılamaz (en çok 16 karakter, yalnızca 0-9 ve a-z); "
+               "sunucu bilgisayarda program Server olarak kullanılacaksa değiştiriniz.\n";
 }
 
 } // namespace tervona

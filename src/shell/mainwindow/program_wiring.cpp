@@ -1,5 +1,7 @@
 #include "shell/mainwindow/program_wiring.h"
 
+#include "shell/mainwindow/first_start.h"
+
 #include "common/folders.h"
 #include "common/shell_open.h"
 #include "common/user_dialogs.h"
@@ -172,11 +174,8 @@ void ProgramWiring::wireFirstStartDatabases()
     window_.steps().showLogin = [login, checked] {
         if (!*checked) {
             *checked = true;
-            if (LoadWorkstationSettings().serverMode
-                && CreateDatabasesIfMissing(DataFolder(), kFirstAdministratorPassword)) {
-                InfoBox(QStringLiteral("Boş veritabanları oluşturuldu:\r\n%1\r\nYetkili parolası: %2")
-                            .arg(QDir::toNativeSeparators(DataFolder()), kFirstAdministratorPassword));
-            }
+            PrepareFirstStart(QString::fromLatin1(kFirstAdministratorPassword),
+                              [] { ShowConnectionSettings(nullptr, false); });
         }
         if (login)
             login();

@@ -18,6 +18,7 @@
 #include "shell/login/login_rules.h"
 #include "shell/login/personel_rules.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 
@@ -124,19 +125,20 @@ protected:
     }
     void TearDown() override
     {
-        auto sysdba = attach(ServerDatabase::addressOf(server, folder + QStringLiteral("/TERVONA.FDB")),
-                             QStringLiteral("SYSDBA"), server.sysdbaPassword);
-        for (const QString& account : {userName, QStringLiteral("YETKILI")}) {
-            try {
-                run(*sysdba, QStringLiteral("DROP USER ") + account);
-            } catch (const fb::FbError&) {
-                // not made
+        for (const QString& file : {QStringLiteral("/TERVONA.FDB"), QStringLiteral("/DOSYA.FDB")}) {
+            if (!QFileInfo::exists(folder + file))
+                continue;
+            auto sysdba = attach(ServerDatabase::addressOf(server, folder + file), QStringLiteral("SYSDBA"),
+                                 server.sysdbaPassword);
+            for (const QString& account : {userName, QStringLiteral("YETKILI")}) {
+                try {
+                    run(*sysdba, QStringLiteral("DROP USER ") + account);
+                } catch (const fb::FbError&) {
+                    // not made, or dropped already
+                }
             }
+            sysdba->dropDatabase();
         }
-        sysdba->dropDatabase();
-        attach(ServerDatabase::addressOf(server, folder + QStringLiteral("/DOSYA.FDB")), QStringLiteral("SYSDBA"),
-               server.sysdbaPassword)
-            ->dropDatabase();
         QDir(folder).removeRecursively();
         setProgramFolder({});
         session() = SessionState{};

@@ -216,7 +216,7 @@ TEST_F(UserRecords, RefusedSaveLeavesNoAccountAndNoRights)
     run(genel.Tervona_DB, QStringLiteral("CREATE TRIGGER RED_ONAY ON TRANSACTION COMMIT AS BEGIN "
                                          "IF (EXISTS(SELECT 1 FROM PERSONEL WHERE USERNAME = 'ONAYLANMAZ')) "
                                          "THEN EXCEPTION KAYIT_REDDI; END"));
-    for (const QString name : {QStringLiteral("YAZILMAZ"), QStringLiteral("ONAYLANMAZ")}) {
+    for (const QString& name : {QStringLiteral("YAZILMAZ"), QStringLiteral("ONAYLANMAZ")}) {
         SCOPED_TRACE(name.toStdString());
         dialogs.clear();
         ds().insert();

@@ -19,7 +19,7 @@
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 #include "data/session_state.h"
-#include "members/member_rules.h"
+#include "members/members_module.h"
 #include "shell/login/user_rights.h"
 
 #include <QCommandLineParser>
@@ -72,9 +72,8 @@ int workstation(const QString& main, const QString& user, int members)
     s.AuthorisedUser = true;
     s.UserBranchCode = QStringLiteral("ANK");
     s.UserBranchName = QStringLiteral("ANKARA");
-    MemberHooks hooks;
-    hooks.cardOpen = [] { return false; };
-    InstallMemberRules(genel, hooks);
+    MembersModule module(genel);
+    module.hooks.cardOpen = [] { return false; };
     genel.RefreshSettingsQuery();
     DataSet& d = genel.Uye_Ds;
     d.setSelectSql(QStringLiteral("SELECT * FROM UYE WHERE BLUYEKODU < 0"));

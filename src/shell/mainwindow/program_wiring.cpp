@@ -167,15 +167,15 @@ void ProgramWiring::wireLogin()
 
 void ProgramWiring::wireFirstStartDatabases()
 {
-    // On the first start in server mode the program makes its two empty
-    // databases, before the first login asks for their password.
+    // On the first start without databases the program asks where the
+    // data is kept, before the first login asks for a password.
     auto login = window_.steps().showLogin;
     auto checked = std::make_shared<bool>(false);
-    window_.steps().showLogin = [login, checked] {
+    window_.steps().showLogin = [this, login, checked] {
         if (!*checked) {
             *checked = true;
             PrepareFirstStart(QString::fromLatin1(kFirstAdministratorPassword),
-                              [] { ShowConnectionSettings(nullptr, false); });
+                              [this] { settingsWindows_.showConnectionSettings(&window_, false); });
         }
         if (login)
             login();

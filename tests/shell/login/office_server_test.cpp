@@ -12,9 +12,8 @@
 #include "data/d_genel.h"
 #include "data/session_state.h"
 #include "data/generator_usage.h"
-#include "members/member_rules.h"
-#include "reference/branch_rules.h"
-#include "reference/lookup_rules.h"
+#include "members/members_module.h"
+#include "reference/reference_module.h"
 #include "shell/login/login_rules.h"
 #include "shell/login/personel_rules.h"
 
@@ -55,17 +54,6 @@ const QString kUserPassword = QStringLiteral("ayse1");
 // One workstation: its own sessions on the office's databases, with the
 // rules the windows would install.
 struct Workstation {
-    Workstation()
-    {
-        ReferenceHooks reference;
-        reference.isFormOpen = [](const QString&) { return false; };
-        reference.importRunning = [] { return false; };
-        InstallBranchRules(genel, reference);
-        InstallLookupRules(genel, reference);
-        MemberHooks members;
-        members.cardOpen = [] { return false; };
-        InstallMemberRules(genel, members);
-    }
     ~Workstation() { genel.Disconnect(); }
 
     LoginOutcome logIn(const QString& user, const QString& password)
@@ -110,6 +98,9 @@ struct Workstation {
 
     D_Dosya dosya;
     D_Genel genel{dosya};
+    // No window is open: the rules run as they do behind closed cards.
+    ReferenceModule reference{genel};
+    MembersModule members{genel};
 };
 
 class OfficeServer : public ::testing::Test {

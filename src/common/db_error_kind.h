@@ -26,6 +26,9 @@ struct DbErrorFacts {
     DbErrorKind kind = DbErrorKind::None;
     QString table;       // unique key and permission errors: the table named
     QString constraint;  // unique key errors: the constraint or index named
+    // Network errors: the computer was found, but nothing answers on the
+    // port (no database server running there, or another port).
+    bool serverNotAnswering = false;
 };
 
 } // namespace tervona

@@ -59,7 +59,12 @@ ErrorResponse LookUpErrorTable(const ErrorInput& in)
 
     if (kind == DbErrorKind::NetworkUnreachable
         || containsAny(m, {"Unable to complete network request to host"})) {
-        return {1, context.storedServerName + QStringLiteral(" isimli bilgisayar bulunamadı."),
+        const QString text = in.facts.serverNotAnswering
+            ? context.storedServerName
+                + QStringLiteral(" bilgisayarındaki veritabanı sunucusuna bağlanılamadı: bilgisayar bu portta yanıt "
+                                 "vermiyor ya da veritabanı sunucusu çalışmıyor.")
+            : context.storedServerName + QStringLiteral(" isimli bilgisayar bulunamadı.");
+        return {1, text,
                 context.loginFormOpen ? ErrorAction::ShowThenDisconnectAndOpenConnectionSettings
                                       : ErrorAction::ShowThenDropConnectionAndCloseMainWindow};
     }

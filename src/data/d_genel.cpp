@@ -3,6 +3,7 @@
 #include "data/d_dosya.h"
 #include "data/fb/fb_error.h"
 #include "data/key_generation.h"
+#include "data/update_conflict_question.h"
 
 namespace tervona {
 
@@ -36,6 +37,12 @@ D_Genel::D_Genel(D_Dosya& dosya) : dosya_(dosya)
     for (DataSet* ds : {&Ayar_Ds, &Personel_Ds, &Sube_Ds, &Kurum_Ds, &IsyeriTipi_Ds, &Unvan_Ds, &Isyeri_Ds,
                         &Ogrenim_Ds, &YasaNo_Ds, &Uye_Ds, &Odeme_Ds}) {
         ds->autoCommit = true;
+    }
+    // Two workstations saving the same row: the later save must not undo
+    // the earlier one in silence.
+    for (DataSet* ds : {&Sube_Ds, &Kurum_Ds, &IsyeriTipi_Ds, &Unvan_Ds, &Isyeri_Ds, &Ogrenim_Ds, &YasaNo_Ds, &Uye_Ds,
+                        &Odeme_Ds}) {
+        ds->onUpdateConflict = AskAboutUpdateConflict;
     }
     Ayar_Ds.beforePost = [](DataSet& ds) {
         if (ds.value(QStringLiteral("BLAYARKODU")).isNull())

@@ -4,6 +4,7 @@
 #include "common/folders.h"
 #include "common/workstation_settings.h"
 #include "data/admin_password.h"
+#include "data/administrator_account.h"
 #include "data/d_dosya.h"
 #include "data/database_file_check.h"
 #include "data/database_names.h"
@@ -22,6 +23,16 @@ QStringList connectionParams(const QString& user, const QString& password)
     // from entry 1.
     return {QStringLiteral("user_name=") + user, QStringLiteral("password=") + password,
             QStringLiteral("lc_ctype=WIN1254")};
+}
+
+// The administrator on a client works with the role that lets the account
+// administer users and grant rights.
+QStringList clientConnectionParams(const QString& user, const QString& password)
+{
+    QStringList params = connectionParams(user, password);
+    if (IsAdministratorAccount(user))
+        params << QStringLiteral("sql_role_name=") + kAdministratorRole;
+    return params;
 }
 
 // The embedded engine cannot open a file that a server on this machine
@@ -67,7 +78,7 @@ void D_Genel::Connect(ConnectMode mode, const QString& userName, const QString& 
             Tervona_DB.setDatabaseName(main);
         if (!docs.isEmpty())
             dosya_.Dosya_DB.setDatabaseName(docs);
-        Tervona_DB.setParams(connectionParams(userName, password));
+        Tervona_DB.setParams(clientConnectionParams(userName, password));
         dosya_.Dosya_DB.setParams(Tervona_DB.params());
         s.LoginUserName = userName;
         s.LoginPassword = password;

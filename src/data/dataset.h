@@ -23,6 +23,20 @@ class Cursor;
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
+// A save that found the row changed by someone else since it was read.
+struct UpdateConflict {
+    struct Column {
+        QString field;
+        QVariant read;    // when the edit began
+        QVariant mine;    // what this workstation would save
+        QVariant theirs;  // what the database holds now
+    };
+    QString table;
+    bool rowGone = false;         // deleted meanwhile
+    std::vector<Column> columns;  // the changed columns the other changed too
+};
+enum class UpdateConflictChoice { Overwrite, Reload };
+
 // What a view of a data set is told after a change.
 struct DataSetChange {
     enum Kind {
@@ -86,11 +100,24 @@ public:
     Event beforeInsert, onNewRecord, afterInsert;
     Event beforeEdit, afterEdit;
     Event beforePost, afterPost;
+    // Runs when the row has been written in the transaction, before it is
+    // committed or shown as saved: work that must stand or fall with the
+    // row. An exception from it takes the write back (to a savepoint taken
+    // before it) and leaves the record in edit with what was typed.
+    Event afterWrite;
     Event beforeCancel, afterCancel;
     Event beforeDelete, afterDelete;
     Event beforeRefresh, afterRefresh;
     Event beforeScroll, afterScroll;
     Event onCalcFields;
+    // When set, a save of an edited row writes only while the changed
+    // columns still hold the values read when the edit began; otherwise
+    // this is asked: Overwrite writes all the same, Reload (and a row
+    // deleted meanwhile) drops the edit, re-reads the row and stops the
+    // save with SilentAbort. Every save then re-reads its row, so the
+    // record shows what the database holds. Applies to the built modify
+    // statement only (not to modifySql).
+    std::function<UpdateConflictChoice(DataSet&, const UpdateConflict&)> onUpdateConflict;
 
     int subscribe(Listener listener);
     void unsubscribe(int id);
@@ -186,10 +213,13 @@ private:
     QString tableName() const;
     QString keyField() const;
     QString buildInsertSql() const;
-    QString buildModifySql(const std::vector<int>& changed) const;
+    QString buildModifySql(const std::vector<int>& changed, bool unchangedByOthers) const;
+    bool writeRecord();  // false: the clerk chose to reload
+    UpdateConflict readConflict(const std::vector<int>& changed);
+    void rereadCurrent();
     QString buildDeleteSql() const;
     QString buildRefreshSql() const;
-    void executeWrite(const QString& sql, const std::vector<QVariant>& now, const std::vector<QVariant>& old);
+    quint64 executeWrite(const QString& sql, const std::vector<QVariant>& now, const std::vector<QVariant>& old);
     void setState(DataSetState s);
     void resetRows();
 

@@ -2,7 +2,9 @@
 // cancelling, deleting and refreshing.
 #include "data/dataset.h"
 
+#include "common/silent_abort.h"
 #include "data/data_error.h"
+#include "data/fb/fb_error.h"
 #include "data/dataset_scroll_guard.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
@@ -80,6 +82,12 @@ void DataSet::edit()
     fire(afterEdit);
 }
 
+namespace {
+
+const QString kBeforeWrite = QStringLiteral("TV_BEFORE_WRITE");
+
+} // namespace
+
 void DataSet::post()
 {
     if (!isEditing())
@@ -92,20 +100,28 @@ void DataSet::post()
     if (!isEditing())
         return;
     fire(beforePost);
-    if (state_ == DataSetState::Insert) {
-        executeWrite(insertSql.isEmpty() ? buildInsertSql() : insertSql, buffer_, oldBuffer_);
-    } else {
-        std::vector<int> changed;
-        for (int i = 0; i < layout_.size(); ++i) {
-            const QVariant& a = buffer_[size_t(i)];
-            const QVariant& b = oldBuffer_[size_t(i)];
-            if (a.isNull() != b.isNull() || (!a.isNull() && a != b))
-                changed.push_back(i);
+    const bool guarded = bool(afterWrite);
+    if (guarded) {
+        transaction_->ensureStarted();
+        fb::Statement::run(*connection_, *transaction_, QStringLiteral("SAVEPOINT ") + kBeforeWrite);
+    }
+    if (!writeRecord()) {
+        // The clerk chose the values another workstation saved meanwhile.
+        cancel();
+        rereadCurrent();
+        throw SilentAbort{};
+    }
+    if (guarded) {
+        try {
+            fire(afterWrite);
+        } catch (...) {
+            try {
+                fb::Statement::run(*connection_, *transaction_, QStringLiteral("ROLLBACK TO SAVEPOINT ") + kBeforeWrite);
+            } catch (const fb::FbError&) {
+                // the connection is gone; the first error is the one to tell
+            }
+            throw;
         }
-        if (!modifySql.isEmpty())
-            executeWrite(modifySql, buffer_, oldBuffer_);
-        else if (!changed.empty())
-            executeWrite(buildModifySql(changed), buffer_, oldBuffer_);
     }
     rows_[size_t(current_)] = fb::PackedRow::fromValues(layout_, buffer_);
     calcCache_.erase(current_);
@@ -118,7 +134,82 @@ void DataSet::post()
     recalcCurrent();
     if (autoCommit)
         transaction_->commitRetaining();
+    // What the database holds now: columns another workstation changed
+    // that this one did not touch.
+    if (onUpdateConflict)
+        rereadCurrent();
     fire(afterPost);
+}
+
+bool DataSet::writeRecord()
+{
+    if (state_ == DataSetState::Insert) {
+        executeWrite(insertSql.isEmpty() ? buildInsertSql() : insertSql, buffer_, oldBuffer_);
+        return true;
+    }
+    std::vector<int> changed;
+    for (int i = 0; i < layout_.size(); ++i) {
+        const QVariant& a = buffer_[size_t(i)];
+        const QVariant& b = oldBuffer_[size_t(i)];
+        if (a.isNull() != b.isNull() || (!a.isNull() && a != b))
+            changed.push_back(i);
+    }
+    if (!modifySql.isEmpty()) {
+        executeWrite(modifySql, buffer_, oldBuffer_);
+        return true;
+    }
+    if (changed.empty())
+        return true;
+    if (!onUpdateConflict) {
+        executeWrite(buildModifySql(changed, false), buffer_, oldBuffer_);
+        return true;
+    }
+    // The changed columns must still hold what this workstation read.
+    if (executeWrite(buildModifySql(changed, true), buffer_, oldBuffer_) > 0)
+        return true;
+    const UpdateConflict conflict = readConflict(changed);
+    const UpdateConflictChoice choice = onUpdateConflict(*this, conflict);
+    if (conflict.rowGone || choice == UpdateConflictChoice::Reload)
+        return false;
+    executeWrite(buildModifySql(changed, false), buffer_, oldBuffer_);
+    return true;
+}
+
+UpdateConflict DataSet::readConflict(const std::vector<int>& changed)
+{
+    const QString table = tableName();
+    QStringList names;
+    std::vector<int> columns;
+    for (int i : changed) {
+        const fb::Column& c = layout_.at(i);
+        if (!c.field.isEmpty() && c.relation.compare(table, Qt::CaseInsensitive) == 0) {
+            names << c.field;
+            columns.push_back(i);
+        }
+    }
+    UpdateConflict conflict;
+    conflict.table = table;
+    fb::Statement st(*connection_, *transaction_);
+    st.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :OLD_%4")
+                   .arg(names.join(QStringLiteral(", ")), table, keyField(), layout_.at(0).name));
+    bindRow(st, buffer_, oldBuffer_);
+    auto cursor = st.openCursor();
+    if (!cursor->fetch()) {
+        conflict.rowGone = true;
+        return conflict;
+    }
+    std::vector<UpdateConflict::Column> all;
+    for (size_t j = 0; j < columns.size(); ++j) {
+        const size_t i = size_t(columns[j]);
+        UpdateConflict::Column c{fields_[i].name, oldBuffer_[i], buffer_[i], cursor->value(int(j))};
+        const bool theyChanged = c.theirs.isNull() != c.read.isNull() || (!c.read.isNull() && c.theirs != c.read);
+        if (theyChanged)
+            conflict.columns.push_back(c);
+        all.push_back(c);
+    }
+    if (conflict.columns.empty())
+        conflict.columns = all;
+    return conflict;
 }
 
 void DataSet::cancel()
@@ -195,29 +286,38 @@ void DataSet::refresh()
     fire(beforeRefresh);
     checkBrowseMode();
     const QString sql = refreshSql.isEmpty() ? buildRefreshSql() : refreshSql;
-    if (current_ >= 0 && sql.isEmpty()) {
+    if (current_ >= 0 && sql.isEmpty())
         requeryKeepPosition();
-    } else if (current_ >= 0) {
-        fb::Statement st(*connection_, *transaction_);
-        st.prepare(sql);
-        const std::vector<QVariant> now = decodeRow(current_);
-        bindRow(st, now, now);
-        auto cursor = st.openCursor();
-        if (cursor->fetch() && cursor->layout().size() == layout_.size()) {
-            rows_[size_t(current_)] = fb::PackedRow::fromMessage(layout_, cursor->message());
-        } else if (cursor->layout().size() == layout_.size()) {
-            // the row is gone: another workstation deleted it
-            const int at = current_;
-            rows_.erase(rows_.begin() + at);
-            current_ = rows_.empty() ? -1 : std::min(at, int(rows_.size()) - 1);
-            notify({DataSetChange::RowRemoved, at, at});
-        }
-        calcCache_.clear();
-        recalcCurrent();
-        if (current_ >= 0)
-            notify({DataSetChange::RowChanged, current_, current_});
-    }
+    else
+        rereadCurrent();
     fire(afterRefresh);
+}
+
+void DataSet::rereadCurrent()
+{
+    const QString sql = refreshSql.isEmpty() ? buildRefreshSql() : refreshSql;
+    if (current_ < 0 || sql.isEmpty())
+        return;
+    fb::Statement st(*connection_, *transaction_);
+    st.prepare(sql);
+    const std::vector<QVariant> now = decodeRow(current_);
+    bindRow(st, now, now);
+    auto cursor = st.openCursor();
+    if (cursor->fetch() && cursor->layout().size() == layout_.size()) {
+        rows_[size_t(current_)] = fb::PackedRow::fromMessage(layout_, cursor->message());
+    } else if (cursor->layout().size() == layout_.size()) {
+        // the row is gone: another workstation deleted it
+        const int at = current_;
+        rows_.erase(rows_.begin() + at);
+        current_ = rows_.empty() ? -1 : std::min(at, int(rows_.size()) - 1);
+        if (rows_.empty())
+            bof_ = eof_ = true;
+        notify({DataSetChange::RowRemoved, at, at});
+    }
+    calcCache_.clear();
+    recalcCurrent();
+    if (current_ >= 0)
+        notify({DataSetChange::RowChanged, current_, current_});
 }
 
 // ---- writing ----------------------------------------------------------------
@@ -241,7 +341,7 @@ void DataSet::bindRow(fb::Statement& st, const std::vector<QVariant>& now, const
     }
 }
 
-void DataSet::executeWrite(const QString& sql, const std::vector<QVariant>& now, const std::vector<QVariant>& old)
+quint64 DataSet::executeWrite(const QString& sql, const std::vector<QVariant>& now, const std::vector<QVariant>& old)
 {
     auto& slot = writeStatements_[sql];
     if (!slot) {
@@ -255,6 +355,7 @@ void DataSet::executeWrite(const QString& sql, const std::vector<QVariant>& now,
     }
     bindRow(*slot, now, old);
     slot->execute();
+    return slot->affectedRows();
 }
 
 } // namespace tervona

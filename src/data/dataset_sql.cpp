@@ -83,22 +83,27 @@ QString DataSet::buildInsertSql() const
         .arg(identifier(table), names.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
 }
 
-QString DataSet::buildModifySql(const std::vector<int>& changed) const
+QString DataSet::buildModifySql(const std::vector<int>& changed, bool unchangedByOthers) const
 {
     const QString table = tableName();
     const QString key = keyField();
     if (table.isEmpty() || key.isEmpty())
         throw DataError(QStringLiteral("%1: kayıt düzenleme komutu yok").arg(name_));
     QStringList sets;
+    QString unchanged;
     for (int i : changed) {
         const fb::Column& c = layout_.at(i);
-        if (!c.field.isEmpty() && c.relation.compare(table, Qt::CaseInsensitive) == 0)
+        if (!c.field.isEmpty() && c.relation.compare(table, Qt::CaseInsensitive) == 0) {
             sets << identifier(c.field) + QStringLiteral(" = :") + c.name;
+            unchanged += QStringLiteral(" AND ") + identifier(c.field) + QStringLiteral(" IS NOT DISTINCT FROM :OLD_")
+                + c.name;
+        }
     }
     if (sets.isEmpty())
         throw DataError(QStringLiteral("%1: değişen alanlar bu tabloya yazılamaz").arg(name_));
     return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :OLD_%4")
-        .arg(identifier(table), sets.join(QStringLiteral(", ")), identifier(key), layout_.at(0).name);
+               .arg(identifier(table), sets.join(QStringLiteral(", ")), identifier(key), layout_.at(0).name)
+        + (unchangedByOthers ? unchanged : QString());
 }
 
 QString DataSet::buildDeleteSql() const

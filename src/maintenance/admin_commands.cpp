@@ -14,6 +14,9 @@
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 #include "maintenance/layout_commands.h"
+#include "maintenance/server_init.h"
+#include "common/program_version.h"
+#include "data/generator_usage.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -32,9 +35,13 @@ const char* const kUsage =
     "  upgrade   ana veritabanını güncel yapıya getirir\n"
     "  info      yapı sürümünü ve tablo başına kayıt sayılarını yazar\n"
     "  password  yönetici parolasını değiştirir (--new YENİ)\n"
+    "  server-init  bir Firebird sunucusunda büroyu hazırlar: iki veritabanı, YETKILI hesabı,\n"
+    "            ayar satırı ve sürüm (--server SUNUCU[/PORT] --folder YOL\n"
+    "            --sysdba-password PAROLA --password YETKİLİ-PAROLASI)\n"
     "  layout    rapor dosyasını gösterir ya da PDF'e basar (tervona-admin layout)\n"
     "Seçenekler: --program-folder KLASÖR, --password PAROLA, --new YENİ,\n"
-    "            --database YOL, --user KULLANICI\n";
+    "            --database YOL, --user KULLANICI,\n"
+    "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
 
 struct Options {
     QString command;
@@ -43,6 +50,9 @@ struct Options {
     QString newPassword;
     QString database;
     QString user = QStringLiteral("SYSDBA");
+    QString server;
+    QString folder;
+    QString sysdbaPassword;
 };
 
 bool parse(const QStringList& arguments, Options& o, QString& problem)
@@ -54,6 +64,9 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
     p.addOption({QStringLiteral("new"), QString(), QStringLiteral("pw")});
     p.addOption({QStringLiteral("database"), QString(), QStringLiteral("db")});
     p.addOption({QStringLiteral("user"), QString(), QStringLiteral("name")});
+    p.addOption({QStringLiteral("server"), QString(), QStringLiteral("host")});
+    p.addOption({QStringLiteral("folder"), QString(), QStringLiteral("path")});
+    p.addOption({QStringLiteral("sysdba-password"), QString(), QStringLiteral("pw")});
     if (!p.parse(QStringList{QStringLiteral("tervona-admin")} + arguments)) {
         problem = p.errorText();
         return false;
@@ -69,7 +82,10 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
     o.database = p.value(QStringLiteral("database"));
     if (p.isSet(QStringLiteral("user")))
         o.user = p.value(QStringLiteral("user"));
-    if (!QStringList{"init", "upgrade", "info", "password"}.contains(o.command)) {
+    o.server = p.value(QStringLiteral("server"));
+    o.folder = p.value(QStringLiteral("folder"));
+    o.sysdbaPassword = p.value(QStringLiteral("sysdba-password"));
+    if (!QStringList{"init", "upgrade", "info", "password", "server-init"}.contains(o.command)) {
         problem = QStringLiteral("Bilinmeyen komut: %1").arg(o.command);
         return false;
     }
@@ -80,6 +96,26 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
     if (o.command == QLatin1String("password") && o.newPassword.isEmpty()) {
         problem = QStringLiteral("--new ile yeni parola verilmeli.");
         return false;
+    }
+    if (o.command == QLatin1String("server-init")) {
+        if (o.server.isEmpty() || o.folder.isEmpty() || o.sysdbaPassword.isEmpty()) {
+            problem = QStringLiteral("server-init için --server, --folder, --sysdba-password ve --password verilmeli.");
+            return false;
+        }
+        return true;
+    }
+    if (!o.server.isEmpty()) {
+        if (o.command != QLatin1String("info") && o.command != QLatin1String("upgrade")) {
+            problem = QStringLiteral("--server yalnızca info, upgrade ve server-init ile çalışır.");
+            return false;
+        }
+        if (o.folder.isEmpty()) {
+            problem = QStringLiteral("--server ile --folder verilmeli.");
+            return false;
+        }
+        // the main database on that server
+        o.database = ServerDatabaseAddress(o.server, o.folder, kMainDatabaseFile);
+        return true;
     }
     if (o.programFolder.isEmpty() && o.database.isEmpty()) {
         problem = QStringLiteral("--program-folder ya da --database verilmeli.");
@@ -134,8 +170,22 @@ int upgrade(const Options& o, QTextStream& out)
         D_Dosya dosya;
         D_Genel genel(dosya);
         openMain(o, genel.Tervona_DB);
+        if (!o.server.isEmpty()) {
+            // both databases of the office, as the administrator's login
+            // brings them up to date
+            OpenAdminDatabase(ServerDatabaseAddress(o.server, o.folder, kDocumentsDatabaseFile), o.user, o.password,
+                              dosya.Dosya_DB);
+        }
         genel.UpdateKontrol();
+        genel.Ayar_Ds.open();
         genel.Varsayilan();
+        genel.Ayar_Ds.close();
+        if (!o.server.isEmpty()) {
+            GrantMissingGeneratorUsage(genel);
+            fb::Transaction t(genel.Tervona_DB);
+            fb::Statement::run(genel.Tervona_DB, t, QStringLiteral("UPDATE AYAR SET PROG_SURUM = ?"), {ProgramVersion()});
+            t.commit();
+        }
         genel.Disconnect();
     }
     out << "Veritabanı güncel yapıda.\n";
@@ -201,7 +251,10 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
     }
     int status = kFailed;
     try {
-        if (o.command == QLatin1String("init"))
+        if (o.command == QLatin1String("server-init")) {
+            ServerInit({o.server, o.folder, o.sysdbaPassword, o.password}, out);
+            status = kDone;
+        } else if (o.command == QLatin1String("init"))
             status = init(o, out);
         else if (o.command == QLatin1String("upgrade"))
             status = upgrade(o, out);

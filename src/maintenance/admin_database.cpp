@@ -2,6 +2,7 @@
 
 #include "common/folders.h"
 #include "data/admin_password.h"
+#include "data/administrator_account.h"
 #include "data/data_error.h"
 #include "data/database_names.h"
 #include "data/fb/fb_connection.h"
@@ -18,8 +19,11 @@ void OpenAdminDatabase(const QString& database, const QString& user, const QStri
     if (local && !QFileInfo::exists(path))
         throw DataError(QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(QDir::toNativeSeparators(path)));
     c.setDatabaseName(path);
-    c.setParams({QStringLiteral("user_name=") + user, QStringLiteral("password=") + password,
-                 QStringLiteral("lc_ctype=WIN1254")});
+    QStringList params{QStringLiteral("user_name=") + user, QStringLiteral("password=") + password,
+                       QStringLiteral("lc_ctype=WIN1254")};
+    if (IsAdministratorAccount(user))
+        params << QStringLiteral("sql_role_name=") + kAdministratorRole;
+    c.setParams(params);
     c.open();
     // the embedded engine checks no password: the program's own check
     if (local && CheckAdminPassword(c, password) == AdminPasswordCheck::Differs) {

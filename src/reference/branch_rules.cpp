@@ -6,6 +6,7 @@
 #include "data/d_genel.h"
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
+#include "data/generator_usage.h"
 
 #include <QRegularExpression>
 
@@ -20,11 +21,13 @@ QString trimmed(DataSet& ds, const char* field)
 
 // Creating and dropping a counter may fail (it exists already, it is
 // missing); the branch is saved or deleted all the same.
-void runIgnoringFailure(D_Genel& genel, const QString& sql)
+bool runIgnoringFailure(D_Genel& genel, const QString& sql)
 {
     try {
         fb::Statement::run(genel.Tervona_DB, genel.Tervona_Tr, sql);
+        return true;
     } catch (const fb::FbError&) {
+        return false;
     }
 }
 
@@ -67,8 +70,13 @@ void InstallBranchRules(D_Genel& genel, const ReferenceHooks& hooks)
                                      "Türkçe harf, boşluk ve işaret kullanılamaz."));
         if (d.value(QStringLiteral("BLSUBEKODU")).isNull())
             d.setValue(QStringLiteral("BLSUBEKODU"), genel.NewKodu(1, QStringLiteral("SUBE_GEN")));
-        if (d.state() == DataSetState::Insert)
-            runIgnoringFailure(genel, QStringLiteral("CREATE GENERATOR ") + BranchCounterName(code.toUpper()));
+        if (d.state() == DataSetState::Insert) {
+            const QString counter = BranchCounterName(code.toUpper());
+            // Whoever may add members draws this branch's numbers; the
+            // grants are committed with the row, or rolled back with it.
+            if (runIgnoringFailure(genel, QStringLiteral("CREATE GENERATOR ") + counter))
+                GrantGeneratorToMemberWriters(genel.Tervona_DB, genel.Tervona_Tr, counter);
+        }
     };
     ds.beforeDelete = [&genel](DataSet& d) {
         if (AskDeleteRecord() != DialogAnswer::Yes)

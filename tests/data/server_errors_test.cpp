@@ -96,6 +96,14 @@ const ErrorCase kCases[] = {
                 QStringLiteral("x"));
      },
      {isc_network_error, isc_net_connect_err}, DbErrorKind::NetworkUnreachable, 1, loginFormOpen(),
+     QStringLiteral("SUNUCU bilgisayarındaki veritabanı sunucusuna bağlanılamadı: bilgisayar bu portta yanıt "
+                    "vermiyor ya da veritabanı sunucusu çalışmıyor.")},
+    {"NoSuchComputer",
+     [](ServerDatabase&) {
+         attach(QStringLiteral("boyle-bir-bilgisayar-yok.invalid:/nowhere/TERVONA.FDB"), QStringLiteral("SYSDBA"),
+                QStringLiteral("x"));
+     },
+     {isc_network_error, isc_host_unknown}, DbErrorKind::NetworkUnreachable, 1, loginFormOpen(),
      QStringLiteral("SUNUCU isimli bilgisayar bulunamadı.")},
     {"DatabaseFileMissingOnTheServer",
      [](ServerDatabase&) {

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QVariant>
 
@@ -97,6 +98,22 @@ inline bool logsIn(const QString& address, const QString& user, const QString& p
         return false;
     }
 }
+
+// The administrator's account YETKILI is one per server, and test
+// processes share the private server: a test that makes or drops it holds
+// this lock meanwhile.
+class AdministratorAccountLock {
+public:
+    AdministratorAccountLock() : lock_(testServerDir() + QStringLiteral("/yetkili-account.lock"))
+    {
+        lock_.setStaleLockTime(0);
+        if (!lock_.tryLock(180000))
+            test_server_detail::fail(QStringLiteral("the YETKILI account stays locked by another test"));
+    }
+
+private:
+    QLockFile lock_;
+};
 
 // A database file on a server, created by SYSDBA and dropped again.
 class ServerDatabase {

@@ -3,6 +3,7 @@
 
 #include "common/error_table.h"
 #include "common/scripted_dialogs.h"
+#include "common/silent_abort.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
@@ -11,6 +12,7 @@
 #include "reference/branch_rules.h"
 
 #include <QSet>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace tervona;
@@ -124,4 +126,64 @@ TEST_F(MemberWorkstationsTest, MembersSavedAtTheSameTimeNeverShareANumber)
     EXPECT_EQ(numbers.size(), 30);
     EXPECT_EQ(branchNumbers.size(), 30);
     EXPECT_TRUE(branchNumbers.contains("A30"));
+}
+
+// Two workstations change one member. A save that would undo a change
+// saved meanwhile by the other is told so, with both values, and the clerk
+// chooses; a save of other columns goes through. After every save the row
+// shows what the database holds.
+TEST_F(MemberWorkstationsTest, ASaveOverAChangeMadeMeanwhileIsToldAndTheClerkChooses)
+{
+    struct Case {
+        const char* what;
+        const char* column;  // what the first workstation changes
+        std::optional<DialogAnswer> answer;
+        const char* stored;  // ANAADI in the database afterwards
+    } cases[] = {
+        {"reload", "ANAADI", DialogAnswer::No, "ZEHRA"},
+        {"overwrite", "ANAADI", DialogAnswer::Yes, "EMİNE"},
+        {"another column", "EVTEL", std::nullopt, "ZEHRA"},
+    };
+    Workstation first(db), second(db);
+    first.addMember("ALİ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(db.connection, "UPDATE UYE SET ANAADI = NULL, DOGUMYER = NULL, EVTEL = NULL");
+        first.genel.Uye_Ds.refresh();
+        second.genel.Uye_Ds.requeryKeepPosition();
+        dialogs.clear();
+
+        DataSet& b = second.genel.Uye_Ds;
+        b.edit();
+        b.setValue("ANAADI", "ZEHRA");
+        b.setValue("DOGUMYER", "SİVAS");
+        b.post();
+
+        DataSet& a = first.genel.Uye_Ds;
+        a.edit();
+        a.setValue(c.column, c.column == QLatin1String("EVTEL") ? "3121234567" : "EMİNE");
+        if (c.answer)
+            dialogs.answer(*c.answer);
+        if (c.answer == DialogAnswer::No)
+            EXPECT_THROW(a.post(), SilentAbort);
+        else
+            a.post();
+        EXPECT_TRUE(dialogs.allAnswersUsed());
+        if (c.answer) {
+            ASSERT_EQ(dialogs.texts().size(), 1);
+            const QString told = dialogs.texts()[0];
+            EXPECT_TRUE(told.startsWith("Bu kayıt siz düzenlerken başka bir kullanıcı tarafından değiştirildi."))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains("ANAADI")) << told.toStdString();
+            EXPECT_TRUE(told.contains("\"EMİNE\"")) << told.toStdString();
+            EXPECT_TRUE(told.contains("\"ZEHRA\"")) << told.toStdString();
+        } else {
+            EXPECT_TRUE(dialogs.texts().isEmpty());
+        }
+        EXPECT_EQ(a.state(), DataSetState::Browse);
+        EXPECT_EQ(scalar(db.connection, "SELECT ANAADI FROM UYE").toString(), QString::fromUtf8(c.stored));
+        // The card shows the database's row, with what the other saved.
+        EXPECT_EQ(a.value("ANAADI").toString(), QString::fromUtf8(c.stored));
+        EXPECT_EQ(a.value("DOGUMYER").toString(), "SİVAS");
+    }
 }

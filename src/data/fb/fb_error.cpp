@@ -77,6 +77,7 @@ DbErrorFacts FbError::facts() const
     } else if (has(isc_network_error) || has(isc_net_connect_err) || has(isc_net_lookup_err) || has(isc_host_unknown)
                || has(isc_unavailable)) {
         f.kind = DbErrorKind::NetworkUnreachable;
+        f.serverNotAnswering = has(isc_net_connect_err) && !has(isc_net_lookup_err) && !has(isc_host_unknown);
     } else if (has(isc_deadlock) || has(isc_update_conflict) || has(isc_lock_conflict)) {
         f.kind = DbErrorKind::UpdateConflict;
     } else if (has(isc_no_priv)) {

@@ -1,9 +1,12 @@
 #include "shell/login/login_rules.h"
 
+#include "common/error_log.h"
 #include "common/sql_literal.h"
 #include "common/user_dialogs.h"
 #include "common/workstation_settings.h"
 #include "data/d_genel.h"
+#include "data/fb/fb_error.h"
+#include "data/generator_usage.h"
 #include "data/session_state.h"
 #include "shell/login/stored_login.h"
 #include "shell/login/user_password.h"
@@ -27,6 +30,17 @@ QString text(DataSet& ds, const char* field)
 }
 
 } // namespace
+
+// Users saved by an older version hold no USAGE on the generators and
+// cannot draw keys. A failure is logged and tried again next time.
+static void UpgradeGeneratorUsage(D_Genel& genel)
+{
+    try {
+        GrantMissingGeneratorUsage(genel);
+    } catch (const fb::FbError& e) {
+        AppendErrorLog(QStringLiteral("Kullanıcıların üretici yetkileri güncellenemedi: ") + e.message());
+    }
+}
 
 QStringList LoginControlledMenuItems()
 {
@@ -71,11 +85,12 @@ void LoginRules::openAdministratorSession(LoginOutcome& outcome)
     SessionState& s = session();
     genel_.UpdateKontrol();
     UpgradeUserPasswordStorage(genel_);
+    UpgradeGeneratorUsage(genel_);
     genel_.RefreshSettingsQuery();
     if (!genel_.Ayar_Ds.isActive())
         genel_.Ayar_Ds.open();
     genel_.Varsayilan();
-    SurumKontrol(genel_);
+    SurumKontrol(genel_, true);
     genel_.Personel_Ds.close();
     genel_.Personel_Ds.setSelectSql(QStringLiteral("SELECT * FROM PERSONEL"));
     genel_.Personel_Ds.open();
@@ -89,7 +104,9 @@ void LoginRules::openAdministratorSession(LoginOutcome& outcome)
     s.HeadOfficeUser = true;
     s.AuthorisedUser = true;
 
-    outcome.display = {QStringLiteral("Server - Yetkili"), QStringLiteral("Şube : Merkez"), &genel_.Ayar_Ds};
+    // The label tells where the data is: this computer's files, or a server.
+    outcome.display = {s.ServerMode ? QStringLiteral("Server - Yetkili") : QStringLiteral("Client - Yetkili"),
+                       QStringLiteral("Şube : Merkez"), &genel_.Ayar_Ds};
     for (const QString& item : LoginControlledMenuItems())
         outcome.menuItems.append({item, true});
 }

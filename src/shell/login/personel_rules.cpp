@@ -1,5 +1,6 @@
 #include "shell/login/personel_rules.h"
 
+#include "common/error_log.h"
 #include "common/silent_abort.h"
 #include "common/sql_literal.h"
 #include "common/text_rules.h"
@@ -7,6 +8,7 @@
 #include "data/account_admin.h"
 #include "data/d_genel.h"
 #include "data/data_error.h"
+#include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
 #include "data/session_state.h"
 #include "shell/login/user_password.h"
@@ -37,14 +39,15 @@ bool Personel_Ara(D_Genel& genel, const QString& userName)
 }
 
 struct PersonelRules::SavedEvents {
-    DataSet::Event beforePost, beforeDelete, afterScroll, afterCancel, afterPost, onNewRecord;
+    DataSet::Event beforePost, afterWrite, beforeDelete, afterScroll, afterCancel, afterPost, onNewRecord;
 };
 
 PersonelRules::PersonelRules(D_Genel& genel) : genel_(genel), rights_(genel), saved_(std::make_unique<SavedEvents>())
 {
     DataSet& ds = dataSet();
-    *saved_ = {ds.beforePost, ds.beforeDelete, ds.afterScroll, ds.afterCancel, ds.afterPost, ds.onNewRecord};
+    *saved_ = {ds.beforePost, ds.afterWrite, ds.beforeDelete, ds.afterScroll, ds.afterCancel, ds.afterPost, ds.onNewRecord};
     ds.beforePost = [this](DataSet& d) { beforePost(d); };
+    ds.afterWrite = [this](DataSet& d) { afterWrite(d); };
     ds.beforeDelete = [this](DataSet& d) { beforeDelete(d); };
     ds.afterScroll = [this](DataSet&) {
         forgetTypedPassword();
@@ -70,6 +73,7 @@ PersonelRules::~PersonelRules()
 {
     DataSet& ds = dataSet();
     ds.beforePost = saved_->beforePost;
+    ds.afterWrite = saved_->afterWrite;
     ds.beforeDelete = saved_->beforeDelete;
     ds.afterScroll = saved_->afterScroll;
     ds.afterCancel = saved_->afterCancel;
@@ -177,18 +181,10 @@ void PersonelRules::checkRequiredFields(DataSet& ds, const QString& userName)
                   QStringLiteral("SYSDBA kullanıcı adı olarak kullanılamaz."));
 }
 
-// The account gets the password as typed; the record keeps its hash. An
-// account that exists keeps its password unless a new one was typed.
-void PersonelRules::updateAccount(DataSet& ds, const QString& userName)
+// The record keeps the hash of the typed password; the account gets the
+// password itself once the row is written (afterWrite).
+void PersonelRules::storePasswordHash(DataSet& ds)
 {
-    AccountAdmin accounts = accountsOf(genel_);
-    if (Personel_Ara(genel_, userName)) {
-        if (!typedPassword_.isEmpty())
-            accounts.changePassword(userName, typedPassword_);
-    } else {
-        AbortWithInfo(typedPassword_.isEmpty(), QStringLiteral("Personel kullanıcı şifresini girmelisiniz."));
-        accounts.add(userName, typedPassword_);
-    }
     if (typedPassword_.isEmpty())
         return;
     const QString hash = HashUserPassword(typedPassword_);
@@ -219,10 +215,12 @@ void PersonelRules::beforePost(DataSet& ds)
     }
 
     checkRequiredFields(ds, userName);
-    rights_.Yetkilendir(userName, shown_);
-    InfoBox(QStringLiteral(" Yetkiler düzenlenmiştir."));
-    updateAccount(ds, userName);
-    rights_.Yetkilendir(userName, shown_);
+    // Nothing is done on the server before the row is written: a save that
+    // fails must leave no account and no privilege behind.
+    accountExisted_ = Personel_Ara(genel_, userName);
+    AbortWithInfo(!accountExisted_ && typedPassword_.isEmpty(),
+                  QStringLiteral("Personel kullanıcı şifresini girmelisiniz."));
+    storePasswordHash(ds);
 
     if (key.isNull()) {
         const int newKey = genel_.NewKodu(1, QStringLiteral("PERSONEL_GEN"));
@@ -230,6 +228,51 @@ void PersonelRules::beforePost(DataSet& ds)
             throw DataError(QStringLiteral("PERSONEL_GEN üreticisinden yeni anahtar alınamadı."));
         ds.setValue(kKey, newKey);
     }
+}
+
+// The row is written, not yet committed: rights and account now, then the
+// commit of the row. When any of it fails, what was done on the server is
+// taken back and the data set takes the row back (to before the write).
+void PersonelRules::afterWrite(DataSet& ds)
+{
+    const QString userName = text(ds, kUserName);
+    const Rights before = accountExisted_ ? rights_.GetRights(userName, QStringLiteral("UYE")) : Rights{};
+    bool accountAdded = false;
+    try {
+        rights_.Yetkilendir(userName, shown_);
+        AccountAdmin accounts = accountsOf(genel_);
+        if (accountExisted_) {
+            if (!typedPassword_.isEmpty())
+                accounts.changePassword(userName, typedPassword_);
+        } else {
+            accounts.add(userName, typedPassword_);
+            accountAdded = true;
+        }
+        genel_.Tervona_Tr.commitRetaining();
+    } catch (...) {
+        undoServerWork(userName, accountAdded, before);
+        throw;
+    }
+    InfoBox(QStringLiteral(" Yetkiler düzenlenmiştir."));
+}
+
+void PersonelRules::undoServerWork(const QString& userName, bool accountAdded, const Rights& before)
+{
+    // The error that stopped the save is the one the clerk is told; what
+    // cannot be taken back goes to the error log.
+    try {
+        if (accountAdded)
+            accountsOf(genel_).remove(userName);
+        if (accountExisted_)
+            rights_.Yetkilendir(userName, before);
+        else
+            rights_.ClearRights_All(userName);
+    } catch (const fb::FbError& e) {
+        AppendErrorLog(QStringLiteral("Kaydedilemeyen kullanıcının (%1) hesabı ya da yetkileri geri alınamadı: %2")
+                           .arg(userName, e.message()));
+    }
+    if (accountExisted_ && !accountAdded && !typedPassword_.isEmpty())
+        AppendErrorLog(QStringLiteral("Kaydedilemeyen kullanıcının (%1) sunucu parolası değişmiş olabilir.").arg(userName));
 }
 
 void PersonelRules::beforeDelete(DataSet& ds)

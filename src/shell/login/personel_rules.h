@@ -64,9 +64,11 @@ public:
 
 private:
     void beforePost(DataSet& ds);
+    void afterWrite(DataSet& ds);
     void beforeDelete(DataSet& ds);
     void checkRequiredFields(DataSet& ds, const QString& userName);
-    void updateAccount(DataSet& ds, const QString& userName);
+    void storePasswordHash(DataSet& ds);
+    void undoServerWork(const QString& userName, bool accountAdded, const Rights& before);
     void forgetTypedPassword();
     void editRecord();
 
@@ -74,6 +76,7 @@ private:
     UserRights rights_;
     Rights shown_;
     QString typedPassword_;
+    bool accountExisted_ = false;  // of the user being saved
 
     struct SavedEvents;
     std::unique_ptr<SavedEvents> saved_;

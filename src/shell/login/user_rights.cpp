@@ -5,6 +5,7 @@
 #include "data/d_genel.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
+#include "data/generator_usage.h"
 
 namespace tervona {
 
@@ -77,19 +78,21 @@ QString UserRights::GrantStatement(bool select, bool insert, bool update, bool r
         + QuotedAccountName(userName);
 }
 
+// Each in a transaction of its own: a grant never commits a row the
+// session's transaction holds unfinished (the user being saved).
 void UserRights::runMain(const QString& sql)
 {
-    genel_.Tervona_Tr.ensureStarted();
-    fb::Statement::run(genel_.Tervona_DB, genel_.Tervona_Tr, sql);
-    genel_.Tervona_Tr.commitRetaining();
+    fb::Transaction t(genel_.Tervona_DB);
+    fb::Statement::run(genel_.Tervona_DB, t, sql);
+    t.commit();
 }
 
 void UserRights::runDocuments(const QString& sql)
 {
     D_Dosya& dosya = genel_.dosya();
-    dosya.Dosya_Tr.ensureStarted();
-    fb::Statement::run(dosya.Dosya_DB, dosya.Dosya_Tr, sql);
-    dosya.Dosya_Tr.commitRetaining();
+    fb::Transaction t(dosya.Dosya_DB);
+    fb::Statement::run(dosya.Dosya_DB, t, sql);
+    t.commit();
 }
 
 // The documents database of this session: wherever it is, its users need
@@ -131,8 +134,17 @@ void UserRights::ClearRights_All(const QString& userName)
         readTables();
     for (const QString& table : std::as_const(tables_))
         ClearRights(userName, table);
-    if (documentsReachable())
+    genel_.Tervona_Tr.ensureStarted();
+    for (const QString& generator : UserGenerators(genel_.Tervona_DB, genel_.Tervona_Tr))
+        runMain(RevokeUsageStatement(generator, userName));
+    runMain(QStringLiteral("REVOKE CREATE SEQUENCE FROM USER ") + QuotedAccountName(userName));
+    if (documentsReachable()) {
         runDocuments(RevokeStatement(userName, kDocumentsTable));
+        D_Dosya& dosya = genel_.dosya();
+        dosya.Dosya_Tr.ensureStarted();
+        for (const QString& generator : UserGenerators(dosya.Dosya_DB, dosya.Dosya_Tr))
+            runDocuments(RevokeUsageStatement(generator, userName));
+    }
 }
 
 void UserRights::SetRights(bool select, bool insert, bool update, bool remove, const QString& table,
@@ -152,9 +164,26 @@ void UserRights::Yetkilendir(const QString& userName, const Rights& shown)
         else
             SetRights(true, shown.insert, shown.update, shown.remove, table, userName);
     }
+    // Adding and changing records draw keys and numbers from generators.
+    const bool drawsKeys = shown.insert || shown.update;
+    if (drawsKeys) {
+        genel_.Tervona_Tr.ensureStarted();
+        for (const QString& generator : UserGenerators(genel_.Tervona_DB, genel_.Tervona_Tr))
+            runMain(GrantUsageStatement(generator, userName));
+    }
+    // A new branch brings its own counter; a user who may add records
+    // (and is shown the branch card) creates it.
+    if (shown.insert)
+        runMain(QStringLiteral("GRANT CREATE SEQUENCE TO USER ") + QuotedAccountName(userName));
     if (documentsReachable()) {
         const QString grant = GrantStatement(true, shown.insert, shown.update, shown.remove, kDocumentsTable, userName);
         runDocuments(grant);
+        if (drawsKeys) {
+            D_Dosya& dosya = genel_.dosya();
+            dosya.Dosya_Tr.ensureStarted();
+            for (const QString& generator : UserGenerators(dosya.Dosya_DB, dosya.Dosya_Tr))
+                runDocuments(GrantUsageStatement(generator, userName));
+        }
     }
 }
 

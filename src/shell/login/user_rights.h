@@ -18,9 +18,8 @@ struct Rights {
     friend bool operator==(const Rights&, const Rights&) = default;
 };
 
-// The rights operations of the users window. Every statement runs in
-// Tervona_Tr (the documents database's in Dosya_Tr) and is committed
-// retaining at once.
+// The rights operations of the users window. Every grant and revoke runs
+// in a transaction of its own, committed at once.
 class UserRights {
 public:
     explicit UserRights(D_Genel& genel);
@@ -35,9 +34,11 @@ public:
     void ClearRights(const QString& userName, const QString& table);
     void ClearRights_All(const QString& userName);
     void SetRights(bool select, bool insert, bool update, bool remove, const QString& table, const QString& userName);
-    // Takes every privilege away, then gives select and the rights shown on
-    // every table. PERSONEL is only ever read by users: they get select
-    // there, whatever else is shown.
+    // Takes every privilege away (USAGE on the generators too), then gives
+    // select and the rights shown on every table, and USAGE on every
+    // generator when the user may add or change records (and the right to
+    // create a branch's counter when adding). PERSONEL is only
+    // ever read by users: they get select there, whatever else is shown.
     void Yetkilendir(const QString& userName, const Rights& shown);
 
     // The statements as they are sent.

@@ -42,11 +42,11 @@ QString VersionDisagreementMessage(const QString& databaseVersion, const QString
     return text;
 }
 
-bool SurumKontrol(D_Genel& genel)
+bool SurumKontrol(D_Genel& genel, bool administratorSession)
 {
     const QString program = ProgramVersion();
     const QString field = QStringLiteral("PROG_SURUM");
-    if (session().ServerMode) {
+    if (session().ServerMode || administratorSession) {
         DataSet& ayar = genel.Ayar_Ds;
         if (!ayar.isActive())
             ayar.open();

@@ -1,5 +1,7 @@
 #include "shell/mainwindow/program_wiring.h"
 
+#include "shell/mainwindow/first_start.h"
+
 #include "common/folders.h"
 #include "common/shell_open.h"
 #include "common/user_dialogs.h"
@@ -165,18 +167,15 @@ void ProgramWiring::wireLogin()
 
 void ProgramWiring::wireFirstStartDatabases()
 {
-    // On the first start in server mode the program makes its two empty
-    // databases, before the first login asks for their password.
+    // On the first start without databases the program asks where the
+    // data is kept, before the first login asks for a password.
     auto login = window_.steps().showLogin;
     auto checked = std::make_shared<bool>(false);
-    window_.steps().showLogin = [login, checked] {
+    window_.steps().showLogin = [this, login, checked] {
         if (!*checked) {
             *checked = true;
-            if (LoadWorkstationSettings().serverMode
-                && CreateDatabasesIfMissing(DataFolder(), kFirstAdministratorPassword)) {
-                InfoBox(QStringLiteral("Boş veritabanları oluşturuldu:\r\n%1\r\nYetkili parolası: %2")
-                            .arg(QDir::toNativeSeparators(DataFolder()), kFirstAdministratorPassword));
-            }
+            PrepareFirstStart(QString::fromLatin1(kFirstAdministratorPassword),
+                              [this] { settingsWindows_.showConnectionSettings(&window_, false); });
         }
         if (login)
             login();

@@ -225,6 +225,7 @@ TEST_F(ClientLogin, InsertNeedsTheInsertRight)
 // name, in whatever letter case the name box made of it.
 TEST_F(ClientLogin, YetkiliFromAClientIsTheAdministrator)
 {
+    AdministratorAccountLock onlyTestWithYetkili;
     // The server's accounts are shared by every database on it.
     const auto dropAccount = [&] {
         try {

@@ -24,7 +24,8 @@ protected:
     void TearDown() override
     {
         rules.reset();
-        for (const QString& name : {QStringLiteral("ALI"), QStringLiteral("VELI")}) {
+        for (const QString& name : {QStringLiteral("ALI"), QStringLiteral("VELI"), QStringLiteral("YAZILMAZ"),
+                                    QStringLiteral("ONAYLANMAZ")}) {
             if (accounts().exists(name))
                 accounts().remove(name);
         }
@@ -202,6 +203,48 @@ TEST_F(UserRecords, DeleteAsksThenRemovesRecordAccountAndRights)
     ds().remove();
     EXPECT_EQ(column(genel.Tervona_DB, QStringLiteral("SELECT COUNT(*) FROM PERSONEL")), QStringList{"0"});
     EXPECT_EQ(privilegedTables(QStringLiteral("VELI")), QStringList());
+}
+
+// The account and the rights follow the row: a save whose write, or whose
+// commit after the account was made, the database refuses leaves neither
+// account nor privilege behind, and the record stays as typed.
+TEST_F(UserRecords, RefusedSaveLeavesNoAccountAndNoRights)
+{
+    run(genel.Tervona_DB, QStringLiteral("CREATE EXCEPTION KAYIT_REDDI 'reddedildi'"));
+    run(genel.Tervona_DB, QStringLiteral("CREATE TRIGGER RED_YAZMA FOR PERSONEL BEFORE INSERT AS BEGIN "
+                                         "IF (NEW.USERNAME = 'YAZILMAZ') THEN EXCEPTION KAYIT_REDDI; END"));
+    run(genel.Tervona_DB, QStringLiteral("CREATE TRIGGER RED_ONAY ON TRANSACTION COMMIT AS BEGIN "
+                                         "IF (EXISTS(SELECT 1 FROM PERSONEL WHERE USERNAME = 'ONAYLANMAZ')) "
+                                         "THEN EXCEPTION KAYIT_REDDI; END"));
+    for (const QString& name : {QStringLiteral("YAZILMAZ"), QStringLiteral("ONAYLANMAZ")}) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.clear();
+        ds().insert();
+        fill(name, QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("2"), QString());
+        rules->setTypedPassword(QStringLiteral("sifre1"));
+        rules->toggle(RightsColumn::Insert);
+        EXPECT_THROW(ds().post(), fb::FbError);
+        EXPECT_EQ(ds().state(), DataSetState::Insert);
+        EXPECT_EQ(ds().value(QStringLiteral("USERNAME")).toString(), name);
+        EXPECT_FALSE(accounts().exists(name));
+        EXPECT_EQ(privilegedTables(name), QStringList());
+        EXPECT_TRUE(dialogs.texts().isEmpty());
+        ds().cancel();
+    }
+    EXPECT_EQ(column(genel.Tervona_DB, QStringLiteral("SELECT COUNT(*) FROM PERSONEL")), QStringList{"0"});
+
+    // A user whose account exists keeps the rights it had when its save is
+    // refused.
+    saveNewUser(QStringLiteral("ALI"), QStringLiteral("sifre1"));
+    run(genel.Tervona_DB, QStringLiteral("CREATE TRIGGER RED_DUZENLEME FOR PERSONEL BEFORE UPDATE AS BEGIN "
+                                         "IF (NEW.ADI = 'Reddet') THEN EXCEPTION KAYIT_REDDI; END"));
+    ds().edit();
+    ds().setValue(QStringLiteral("ADI"), QStringLiteral("Reddet"));
+    rules->toggle(RightsColumn::Delete);
+    EXPECT_THROW(ds().post(), fb::FbError);
+    EXPECT_EQ(rules->rights().GetRights(QStringLiteral("ALI"), QStringLiteral("UYE")), (Rights{true, false, false, false}));
+    ds().cancel();
+    EXPECT_TRUE(accounts().exists(QStringLiteral("ALI")));
 }
 
 // A click on a right changes only the view and opens the record for

@@ -64,10 +64,12 @@ TEST_F(UserRightsOnDatabase, YetkilendirWritesThePrivileges)
         const char* what;
         Rights shown;
         QString onTables;  // sorted privilege letters
+        QString onGenerators;  // USAGE ("G") where keys are drawn
     } cases[] = {
-        {"add and delete", {false, true, false, true}, "DIS"},
-        {"all", {false, true, true, true}, "DISU"},
-        {"read only", {}, "S"},
+        {"add and delete", {false, true, false, true}, "DIS", "G"},
+        {"all", {false, true, true, true}, "DISU", "G"},
+        {"change only", {false, false, true, false}, "SU", "G"},
+        {"read only", {}, "S", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,6 +80,11 @@ TEST_F(UserRightsOnDatabase, YetkilendirWritesThePrivileges)
         }
         EXPECT_EQ(privileges(genel.Tervona_DB, QStringLiteral("ALI"), QStringLiteral("YONETICIPAROLA")), QString());
         EXPECT_EQ(privileges(dosya.Dosya_DB, QStringLiteral("ALI"), QStringLiteral("DOSYA")), c.onTables);
+        for (const char* generator : {"UYE_GEN", "UYENO_GEN", "SUBE_GEN", "KURUM_GEN", "MRZKARARNO_GEN"})
+            EXPECT_EQ(privileges(genel.Tervona_DB, QStringLiteral("ALI"), QLatin1String(generator)), c.onGenerators)
+                << generator;
+        EXPECT_EQ(privileges(genel.Tervona_DB, QStringLiteral("ALI"), QStringLiteral("PERSONEL_GEN")), QString());
+        EXPECT_EQ(privileges(dosya.Dosya_DB, QStringLiteral("ALI"), QStringLiteral("DOSYA_GEN")), c.onGenerators);
         const Rights read = rights.GetRights(QStringLiteral("ali"), QStringLiteral("UYE"));
         EXPECT_TRUE(read.select);
         EXPECT_EQ(read.insert, c.shown.insert);

@@ -8,6 +8,7 @@
 #include "shell/mainwindow/program_texts.h"
 #include "shell/mainwindow/session_notices.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
@@ -113,6 +114,13 @@ void AnaF::refreshUnionName()
 void AnaF::closeByProgram()
 {
     closingByProgram_ = true;
+    // The windows shown over the main window go with it: hiding ends their
+    // modal loops, so nothing keeps the process running without a window.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal == this)
+            break;
+        modal->hide();
+    }
     close();
 }
 

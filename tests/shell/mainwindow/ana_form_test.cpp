@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -383,4 +384,27 @@ TEST_F(AnaFTest, ToolbarPlaceComesBackForEveryDock)
             EXPECT_EQ(QSize(now.width, now.height), QSize(140, 160));
         }
     }
+}
+
+// When the program closes itself (the error table's answer to a lost
+// connection, "Programı Kapat"), windows shown over the main window go with
+// it: no modal loop is left running without a main window.
+TEST_F(AnaFTest, ClosingByTheProgramEndsTheWindowsShownOverIt)
+{
+    auto w = makeWindow();
+    w->show();
+    QDialog card(w.get());
+    QDialog search(&card);
+    bool searchEnded = false;
+    QTimer::singleShot(0, &card, [&] {
+        QTimer::singleShot(0, &search, [&] { w->closeByProgram(); });
+        search.exec();
+        searchEnded = true;
+    });
+    card.exec();
+    EXPECT_TRUE(searchEnded);
+    EXPECT_FALSE(card.isVisible());
+    EXPECT_FALSE(search.isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

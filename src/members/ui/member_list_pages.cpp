@@ -1,10 +1,10 @@
 // The filter pages of the member list and their search buttons.
 #include "members/ui/member_list_window.h"
 
-#include "common/text_rules.h"
 #include "common/ui/filter_form.h"
 #include "data/d_genel.h"
 #include "members/member_codes.h"
+#include "members/ui/list_window_parts.h"
 #include "members/ui/member_pick_lists.h"
 #include "members/ui/member_windows.h"
 #include "reference/ui/reference_windows.h"
@@ -21,113 +21,9 @@
 
 namespace tervona {
 
-namespace {
-
-// Places caption and control pairs in columns, row by row.
-class PageGrid {
-public:
-    PageGrid(QWidget* page, int pairColumns) : grid_(new QGridLayout(page)), columns_(pairColumns)
-    {
-        grid_->setContentsMargins(6, 6, 6, 6);
-        grid_->setHorizontalSpacing(6);
-        grid_->setVerticalSpacing(4);
-    }
-    void add(const QString& caption, QWidget* control)
-    {
-        const int row = count_ / columns_;
-        const int column = (count_ % columns_) * 2;
-        auto* label = new QLabel(caption, control->parentWidget());
-        label->setBuddy(control);
-        grid_->addWidget(label, row, column, Qt::AlignRight);
-        grid_->addWidget(control, row, column + 1);
-        ++count_;
-    }
-    void span(QWidget* control)
-    {
-        if (count_ % columns_ != 0)
-            count_ += columns_ - count_ % columns_;
-        grid_->addWidget(control, count_ / columns_, 0, 1, columns_ * 2);
-        count_ += columns_;
-    }
-    void finish()
-    {
-        grid_->setRowStretch(count_ / columns_ + 1, 1);
-        for (int c = 0; c < columns_; ++c)
-            grid_->setColumnStretch(c * 2 + 1, 1);
-    }
-
-private:
-    QGridLayout* grid_;
-    int columns_;
-    int count_ = 0;
-};
-
-QStringList resignationReasons()
-{
-    return {QStringLiteral("DİĞER"), QStringLiteral("EMEKLİLİK"), QStringLiteral("HİZMET KOLU DEĞİŞİKLİĞİ"),
-            QStringLiteral("İSTİFA FORMU YOK"), QStringLiteral("NAKİL"), QStringLiteral("ÖLÜM"),
-            QStringLiteral("ÜNVAN DEĞİŞİKLİĞİ")};
-}
-
-// Two boxes side by side: from … "ile" … to.
-QWidget* rangePair(QWidget* parent, QWidget* from, QWidget* to, const QString& between)
-{
-    auto* pair = new QWidget(parent);
-    auto* line = new QHBoxLayout(pair);
-    line->setContentsMargins(0, 0, 0, 0);
-    from->setParent(pair);
-    to->setParent(pair);
-    line->addWidget(from, 1);
-    line->addWidget(new QLabel(between, pair));
-    line->addWidget(to, 1);
-    return pair;
-}
-
-struct SearchTarget {
-    const char* key;
-    LookupKind kind;
-    const char* column;  // of the row chosen in the search dialog
-};
-
-const SearchTarget kSearches[] = {
-    {"SUBEKODU", LookupKind::Branch, "SUBEKODU"},
-    {"KURUMADI", LookupKind::Institution, "KURUMADI"},
-    {"ISYERIADI", LookupKind::Workplace, "ISYERIADI"},
-    {"ISYERIKODU", LookupKind::Workplace, "ISYERIKODU"},
-    {"ISYERITIPI", LookupKind::WorkplaceType, "ISYERITIPI"},
-    {"UNVANI", LookupKind::Title, "UNVAN"},
-    {"OGRENIMDURUMU", LookupKind::Education, "OGRENIM"},
-};
-
-} // namespace
-
 QWidget* MemberListWindow::searchable(const QString& key, QWidget* parent)
 {
-    auto* pair = new QWidget(parent);
-    auto* line = new QHBoxLayout(pair);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(1);
-    QLineEdit* edit = form_->text(key, pair);
-    if (key == QLatin1String("SUBEKODU")) {
-        // Branch codes are stored in plain capitals: i gives I, as on the branch card.
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-            const QString upper = CodeUpper(text);
-            if (upper == text)
-                return;
-            const int at = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(at);
-        });
-    }
-    auto* button = new QToolButton(pair);
-    button->setObjectName(key + QStringLiteral("_ARA"));
-    button->setText(QStringLiteral("..."));
-    button->setToolTip(QStringLiteral("Ara"));
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, key] { searchFor(key); });
-    line->addWidget(edit, 1);
-    line->addWidget(button);
-    return pair;
+    return SearchableFilterField(*form_, key, parent, [this, key] { searchFor(key); });
 }
 
 void MemberListWindow::makePages()
@@ -150,7 +46,7 @@ void MemberListWindow::makePages()
     p1.add(QStringLiteral("Sen Grv. 1"), f.choice(QStringLiteral("SENGOREVI"), UnionDutyList(), first));
     p1.add(QStringLiteral("Sen Grv. 2"), f.choice(QStringLiteral("SENGOREVI2"), UnionDutyList(), first));
     p1.add(QStringLiteral("Üyelik Drm."), f.choice(QStringLiteral("UYEDURUMU"), MembershipStatusList(), first));
-    p1.add(QStringLiteral("İst. Nedeni"), f.choice(QStringLiteral("UYEDURUMSEBEP"), resignationReasons(), first));
+    p1.add(QStringLiteral("İst. Nedeni"), f.choice(QStringLiteral("UYEDURUMSEBEP"), SortedResignationReasons(), first));
     p1.add(QStringLiteral("İlçe"), f.text(QStringLiteral("ILCE"), first));
     p1.add(QStringLiteral("İl "), f.choice(QStringLiteral("IL"), HomeCityList(), first));
     p1.add(QStringLiteral("Branşı"), f.text(QStringLiteral("BRANSI"), first));
@@ -166,7 +62,7 @@ void MemberListWindow::makePages()
     p2.add(QStringLiteral("Med.Drm."), f.choice(QStringLiteral("MEDENIDURUM"), MaritalStatusList(), second));
     p2.add(QStringLiteral("Öğr.Drm."), searchable(QStringLiteral("OGRENIMDURUMU"), second));
     p2.add(QStringLiteral("Cinsiyeti"), f.choice(QStringLiteral("CINSIYET"), GenderList(), second));
-    p2.add(QStringLiteral("Üye No"), rangePair(second, f.number(member_filter::kUyeNoFrom, second),
+    p2.add(QStringLiteral("Üye No"), RangePair(second, f.number(member_filter::kUyeNoFrom, second),
                                                f.number(member_filter::kUyeNoTo, second), QStringLiteral("ile")));
     p2.add(QStringLiteral("İş Tel 1"), f.text(QStringLiteral("ISTEL"), second));
     p2.add(QStringLiteral("Ev Tel"), f.text(QStringLiteral("EVTEL"), second));
@@ -182,7 +78,7 @@ void MemberListWindow::makePages()
 
     auto* third = new QWidget(pages_);
     PageGrid p3(third, 2);
-    p3.add(QStringLiteral("İstifa No "), rangePair(third, f.number(member_filter::kIstifaNoFrom, third),
+    p3.add(QStringLiteral("İstifa No "), RangePair(third, f.number(member_filter::kIstifaNoFrom, third),
                                                    f.number(member_filter::kIstifaNoTo, third), QStringLiteral("ile")));
     p3.add(QStringLiteral("Sos.Güv.No"), f.text(QStringLiteral("SOSGUVNO"), third));
     auto* delegates = new QGroupBox(QStringLiteral("Delege"), third);
@@ -255,17 +151,8 @@ void MemberListWindow::makePages()
 
 void MemberListWindow::searchFor(const QString& key)
 {
-    const SearchTarget* target = nullptr;
-    for (const SearchTarget& t : kSearches)
-        if (key == QLatin1String(t.key))
-            target = &t;
-    if (!target || !windows_.reference().runLookupSearch(target->kind, this))
+    if (!RunFilterSearch(windows_.reference(), *form_, key, this))
         return;
-    DataSet* chosen = &windows_.reference().chosenRow(target->kind);
-    form_->setValue(key, chosen->value(QLatin1String(target->column)).toString());
-    if (target->kind == LookupKind::Branch)
-        form_->setValue(QStringLiteral("SUBEADI"), chosen->value(QStringLiteral("SUBEADI")).toString());
-    chosen->close();
     if (QWidget* field = form_->widget(key)) {
         for (int page = 0; page < pages_->count(); ++page)
             if (pages_->widget(page)->isAncestorOf(field))

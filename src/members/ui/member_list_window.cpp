@@ -7,6 +7,7 @@
 #include "data/d_genel.h"
 #include "data/session_state.h"
 #include "members/member_list_columns.h"
+#include "members/ui/list_window_parts.h"
 #include "members/ui/member_windows.h"
 #include "output/ui/list_grid.h"
 #include "printing/ozel_rapor.h"
@@ -87,30 +88,6 @@ QIcon toolIcon(const char* action)
             return QApplication::style()->standardIcon(pixmap);
     return {};
 }
-
-// The wait form and the hourglass while a filter runs, put away also when
-// the database refuses the statement.
-class BusyScope {
-public:
-    explicit BusyScope(QWidget* window) : window_(window), wasActive_(window->isActiveWindow())
-    {
-        ShowIslemF();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyScope()
-    {
-        QApplication::restoreOverrideCursor();
-        HideIslemF();
-        // The keys go back to the list, not to whatever the wait form's
-        // going left active.
-        if (wasActive_)
-            window_->activateWindow();
-    }
-
-private:
-    QWidget* window_;
-    bool wasActive_;
-};
 
 } // namespace
 

@@ -39,6 +39,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, AnaF& window, D_Ge
       settings_(genel),
       reference_(genel),
       members_(genel),
+      payments_(genel),
       loginWindows_(genel)
 {
     wireErrorHandler();
@@ -46,6 +47,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, AnaF& window, D_Ge
     wireSettings();
     wireReferenceWindows();
     wireMemberWindows();
+    wirePaymentWindows();
     wirePrinting();
     wireLogin();
     wireFirstStartDatabases();
@@ -124,6 +126,14 @@ void ProgramWiring::wireMemberWindows()
         memberWindows_.showMemberList(kResignedListTitle, &window_);
     });
     window_.steps().showBirthdayList = [this] { memberWindows_.showBirthdayList(&window_); };
+}
+
+void ProgramWiring::wirePaymentWindows()
+{
+    paymentWindows_.dressPayments = [this](QWidget* window) { FormAyar(&window_, window); };
+    paymentWindows_.dressDuesList = [this](QWidget* list) { FormAyar(&window_, list, nullptr, img::DuesList); };
+    memberWindows_.cardActions.payments = [this](QWidget* card) { paymentWindows_.showPayments(card); };
+    window_.setActionHandler(MenuAction::DuesList, [this](const MenuItem&) { paymentWindows_.showDuesList(&window_); });
 }
 
 void ProgramWiring::wirePrinting()

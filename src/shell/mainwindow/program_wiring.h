@@ -1,7 +1,9 @@
 #pragma once
 
 #include "members/members_module.h"
+#include "members/payments_module.h"
 #include "members/ui/member_windows.h"
+#include "members/ui/payment_windows.h"
 #include "reference/reference_module.h"
 #include "reference/ui/reference_windows.h"
 #include "shell/login/login_windows.h"
@@ -31,6 +33,7 @@ private:
     void wireSettings();
     void wireReferenceWindows();
     void wireMemberWindows();
+    void wirePaymentWindows();
     void wirePrinting();
     void wireLogin();
     void wireFirstStartDatabases();
@@ -45,10 +48,12 @@ private:
     SettingsModule settings_;
     ReferenceModule reference_;
     MembersModule members_;
+    PaymentsModule payments_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
     MemberWindows memberWindows_{members_, referenceWindows_};
+    PaymentWindows paymentWindows_{payments_, memberWindows_};
     LoginWindows loginWindows_;
 };
 

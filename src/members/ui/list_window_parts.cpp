@@ -1,0 +1,158 @@
+#include "members/ui/list_window_parts.h"
+
+#include "common/text_rules.h"
+#include "common/ui/filter_form.h"
+#include "data/dataset.h"
+#include "reference/ui/reference_windows.h"
+#include "uicore/islem_form.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QWidget>
+
+namespace tervona {
+
+PageGrid::PageGrid(QWidget* page, int pairColumns) : grid_(new QGridLayout(page)), columns_(pairColumns)
+{
+    grid_->setContentsMargins(6, 6, 6, 6);
+    grid_->setHorizontalSpacing(6);
+    grid_->setVerticalSpacing(4);
+}
+
+void PageGrid::add(const QString& caption, QWidget* control)
+{
+    const int row = count_ / columns_;
+    const int column = (count_ % columns_) * 2;
+    auto* label = new QLabel(caption, control->parentWidget());
+    label->setBuddy(control);
+    grid_->addWidget(label, row, column, Qt::AlignRight);
+    grid_->addWidget(control, row, column + 1);
+    ++count_;
+}
+
+void PageGrid::span(QWidget* control)
+{
+    if (count_ % columns_ != 0)
+        count_ += columns_ - count_ % columns_;
+    grid_->addWidget(control, count_ / columns_, 0, 1, columns_ * 2);
+    count_ += columns_;
+}
+
+void PageGrid::finish()
+{
+    grid_->setRowStretch(count_ / columns_ + 1, 1);
+    for (int c = 0; c < columns_; ++c)
+        grid_->setColumnStretch(c * 2 + 1, 1);
+}
+
+QWidget* RangePair(QWidget* parent, QWidget* from, QWidget* to, const QString& between)
+{
+    auto* pair = new QWidget(parent);
+    auto* line = new QHBoxLayout(pair);
+    line->setContentsMargins(0, 0, 0, 0);
+    from->setParent(pair);
+    to->setParent(pair);
+    line->addWidget(from, 1);
+    line->addWidget(new QLabel(between, pair));
+    line->addWidget(to, 1);
+    return pair;
+}
+
+BusyScope::BusyScope(QWidget* window) : window_(window), wasActive_(window->isActiveWindow())
+{
+    ShowIslemF();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+BusyScope::~BusyScope()
+{
+    QApplication::restoreOverrideCursor();
+    HideIslemF();
+    // The keys go back to the list, not to whatever the wait form's going
+    // left active.
+    if (wasActive_)
+        window_->activateWindow();
+}
+
+namespace {
+
+struct SearchTarget {
+    const char* key;
+    LookupKind kind;
+    const char* column;  // of the row chosen in the search dialog
+};
+
+const SearchTarget kSearches[] = {
+    {"SUBEKODU", LookupKind::Branch, "SUBEKODU"},
+    {"KURUMADI", LookupKind::Institution, "KURUMADI"},
+    {"ISYERIADI", LookupKind::Workplace, "ISYERIADI"},
+    {"ISYERIKODU", LookupKind::Workplace, "ISYERIKODU"},
+    {"ISYERITIPI", LookupKind::WorkplaceType, "ISYERITIPI"},
+    {"UNVANI", LookupKind::Title, "UNVAN"},
+    {"OGRENIMDURUMU", LookupKind::Education, "OGRENIM"},
+};
+
+const SearchTarget* searchFor(const QString& key)
+{
+    for (const SearchTarget& t : kSearches)
+        if (key == QLatin1String(t.key))
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList SortedResignationReasons()
+{
+    return {QStringLiteral("DİĞER"), QStringLiteral("EMEKLİLİK"), QStringLiteral("HİZMET KOLU DEĞİŞİKLİĞİ"),
+            QStringLiteral("İSTİFA FORMU YOK"), QStringLiteral("NAKİL"), QStringLiteral("ÖLÜM"),
+            QStringLiteral("ÜNVAN DEĞİŞİKLİĞİ")};
+}
+
+QWidget* SearchableFilterField(FilterForm& form, const QString& key, QWidget* parent, std::function<void()> search)
+{
+    auto* pair = new QWidget(parent);
+    auto* line = new QHBoxLayout(pair);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(1);
+    QLineEdit* edit = form.text(key, pair);
+    if (key == QLatin1String("SUBEKODU")) {
+        // Branch codes are stored in plain capitals: i gives I, as on the branch card.
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+            const QString upper = CodeUpper(text);
+            if (upper == text)
+                return;
+            const int at = edit->cursorPosition();
+            edit->setText(upper);
+            edit->setCursorPosition(at);
+        });
+    }
+    auto* button = new QToolButton(pair);
+    button->setObjectName(key + QStringLiteral("_ARA"));
+    button->setText(QStringLiteral("..."));
+    button->setToolTip(QStringLiteral("Ara"));
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QToolButton::clicked, button, std::move(search));
+    line->addWidget(edit, 1);
+    line->addWidget(button);
+    return pair;
+}
+
+bool RunFilterSearch(ReferenceWindows& reference, FilterForm& form, const QString& key, QWidget* parent)
+{
+    const SearchTarget* target = searchFor(key);
+    if (!target || !reference.runLookupSearch(target->kind, parent))
+        return false;
+    DataSet& chosen = reference.chosenRow(target->kind);
+    form.setValue(key, chosen.value(QLatin1String(target->column)).toString());
+    if (target->kind == LookupKind::Branch)
+        form.setValue(QStringLiteral("SUBEADI"), chosen.value(QStringLiteral("SUBEADI")).toString());
+    chosen.close();
+    return true;
+}
+
+} // namespace tervona

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -180,27 +179,25 @@ QWidget* DuesListWindow::makeFilterArea()
 
 QWidget* DuesListWindow::makeGrids()
 {
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->setObjectName(QStringLiteral("ListeToplamlar"));
-    split->setChildrenCollapsible(false);
-    grid_ = new ListGrid(list_.query(), listLayout(list_, fontMetrics()), split);
+    auto* area = new QWidget(this);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    grid_ = new ListGrid(list_.query(), listLayout(list_, fontMetrics()), area);
     grid_->setObjectName(QStringLiteral("DBGridAidat"));
     grid_->setFormName(QLatin1String(kDuesListFormName));
     connect(grid_, &ListGrid::chosen, this, [this] { openMemberCard(); });
     connect(grid_, &ListGrid::customised, this, [this] { gridCustomised(); });
 
-    totalsGrid_ = new ListGrid(list_.totals(), totalsLayout(list_), split);
+    totalsGrid_ = new ListGrid(list_.totals(), totalsLayout(list_), area);
     totalsGrid_->setObjectName(QStringLiteral("DBGridToplam"));
     // A year is always chosen: one line of sums, room for a few.
     const int totalsHeight = totalsGrid_->horizontalHeader()->sizeHint().height()
                              + 3 * totalsGrid_->verticalHeader()->defaultSectionSize()
                              + totalsGrid_->horizontalScrollBar()->sizeHint().height() + 2 * totalsGrid_->frameWidth();
-    totalsGrid_->setMinimumHeight(totalsHeight);
-    totalsGrid_->setMaximumHeight(totalsHeight);
-    split->addWidget(grid_);
-    split->addWidget(totalsGrid_);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 0);
+    totalsGrid_->setFixedHeight(totalsHeight);
+    column->addWidget(grid_, 1);
+    column->addWidget(totalsGrid_);
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
@@ -211,7 +208,7 @@ QWidget* DuesListWindow::makeGrids()
     statusBar_->addWidget(firstPanel);
     statusBar_->addWidget(countPanel_, 1);
     grid_->setStatusBar(statusBar_, firstPanel, countPanel_);
-    return split;
+    return area;
 }
 
 void DuesListWindow::bindKeys()

@@ -12,6 +12,7 @@
 #include "bench_timing.h"
 #include "common/folders.h"
 #include "common/scripted_dialogs.h"
+#include "common/ui/filter_form.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
 #include "data/fb/fb_statement.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv)
         DuesListWindow window(paymentWindows);
         window.show();
         QApplication::processEvents();
+        window.filterForm()->setValue(dues_filter::kYear, QString::number(kYear));
         QElapsedTimer t;
         t.start();
         window.findChild<QPushButton*>(QStringLiteral("Filtrele"))->click();

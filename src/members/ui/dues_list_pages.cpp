@@ -122,6 +122,8 @@ void DuesListWindow::makePages()
         auto* line = new QHBoxLayout(box);
         from->setParent(box);
         to->setParent(box);
+        from->setAccessibleName(title.trimmed() + QLatin1Char(' ') + fromText);
+        to->setAccessibleName(title.trimmed() + QLatin1Char(' ') + toText);
         line->addWidget(from);
         line->addWidget(new QLabel(fromText, box));
         line->addWidget(to);

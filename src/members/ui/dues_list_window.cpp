@@ -113,6 +113,8 @@ DuesListWindow::DuesListWindow(PaymentWindows& windows, QWidget* parent)
     column->addWidget(statusBar_);
     bindKeys();
     resize(1200, 720);
+    // A list is read best over the whole work area.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 DuesListWindow::~DuesListWindow()
@@ -299,6 +301,21 @@ void DuesListWindow::clearFilter()
 
 void DuesListWindow::runFilter()
 {
+    const QString invalid = form_->firstInvalidDate();
+    if (!invalid.isEmpty()) {
+        // Nothing is listed by half a filter: the user is shown the box.
+        QWidget* box = form_->widget(invalid);
+        InfoBox(QStringLiteral("Geçersiz tarih girdiniz: ") + box->accessibleName());
+        for (QWidget* page = box; page != nullptr; page = page->parentWidget()) {
+            const int at = pages_->indexOf(page);
+            if (at >= 0) {
+                pages_->setCurrentIndex(at);
+                break;
+            }
+        }
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     FilterValues values = form_->values();
     values.insert(dues_filter::kPayment, paymentChoice());
     if (DuesYear(values).isEmpty()) {
@@ -336,6 +353,13 @@ void DuesListWindow::openMemberCard()
         return;
     }
     windows_.members().showMemberCard(list_.currentMemberKey(), &list_.query(), this);
+    // What the card (and its payment window) saved shows at once, on the
+    // row the card left, with the sums to match.
+    if (list_.query().isActive()) {
+        list_.query().requeryKeepPosition();
+        list_.openTotals();
+        countPanel_->setText(QString::number(list_.countRows()));
+    }
 }
 
 void DuesListWindow::selectedOutput()

@@ -189,6 +189,22 @@ TEST_F(DuesListWindowTest, AYearIsNeeded)
     EXPECT_FALSE(window->list().query().isActive());
 }
 
+TEST_F(DuesListWindowTest, AnUnfinishedDateStopsTheFilter)
+{
+    asUser(true, true);
+    open();
+    auto* from = static_cast<QLineEdit*>(window->filterForm()->widget("DOGUMTARIHI_BAS"));
+    window->filterPages()->setCurrentIndex(3);
+    from->setFocus();
+    from->selectAll();
+    QTest::keyClicks(from, "99999999");
+    window->filterPages()->setCurrentIndex(0);
+    child<QPushButton>(window.get(), "Filtrele")->click();
+    EXPECT_EQ(s.dialogs.texts(), QStringList({"Geçersiz tarih girdiniz: Doğum Tarihi Tarihinden"}));
+    EXPECT_EQ(window->filterPages()->currentIndex(), 3);
+    EXPECT_FALSE(window->list().query().isActive());
+}
+
 TEST_F(DuesListWindowTest, ABranchUserSeesTheOwnBranchOnly)
 {
     open();  // a user of the Ankara branch

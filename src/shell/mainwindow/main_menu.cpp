@@ -59,6 +59,9 @@ MenuItem memberItems()
                               Visibility::AuthorisedUsers),
                    item("ayinOlanlarnListesi1", QStringLiteral("Tayin Listesi"), QString(), MenuAction::TransferList,
                         img::TransferList, kReportColumnTag),
+                   restricted(item("DegisiklikListesi1", QStringLiteral("Değişiklik Listesi"), QStringLiteral("Değ.List."),
+                                   MenuAction::ChangeLogSearch, img::TransferList, kReportColumnTag),
+                              Visibility::HeadOfficeUsers),
                });
 }
 
@@ -302,6 +305,7 @@ void ApplyVisibilityRules(MainMenu& menu, bool administrator, bool authorisedUse
             m.visible = administrator || authorisedUser;
             break;
         case Visibility::Administrator:
+        case Visibility::HeadOfficeUsers:  // the login shows it to the others of the head office
             m.visible = administrator;
             break;
         }

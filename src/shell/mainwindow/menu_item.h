@@ -16,6 +16,7 @@ enum class MenuAction {
     MemberImport,         // Excelden Üye Bilgisi Al
     MemberNumbering,      // Üye Numarası Ver
     TransferList,         // Tayin Listesi
+    ChangeLogSearch,      // Değişiklik Listesi
     DuesList,             // Aidat Listesi
     ResignedMembers,      // İstifa Eden Üyeler
     MemberListPrint,      // Üye Listesi
@@ -54,6 +55,7 @@ enum class MenuAction {
 enum class Visibility {
     Everyone,
     AuthorisedUsers,  // administrator and users with YETKILI_DUZEYI "1"
+    HeadOfficeUsers,  // administrator and users of the head office
     Administrator,
 };
 

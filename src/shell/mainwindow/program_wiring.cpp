@@ -16,6 +16,7 @@
 #include "shell/mainwindow/error_actions.h"
 #include "shell/mainwindow/form_ayar.h"
 #include "shell/mainwindow/menu_images.h"
+#include "shell/mainwindow/session_notices.h"
 #include "shell/mainwindow/single_instance.h"
 #include "shell/tervona_application.h"
 #include "uicore/form_registry.h"
@@ -40,6 +41,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, AnaF& window, D_Ge
       reference_(genel),
       members_(genel),
       payments_(genel),
+      transfers_(genel),
       loginWindows_(genel)
 {
     wireErrorHandler();
@@ -48,6 +50,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, AnaF& window, D_Ge
     wireReferenceWindows();
     wireMemberWindows();
     wirePaymentWindows();
+    wireTransferWindows();
     wirePrinting();
     wireLogin();
     wireFirstStartDatabases();
@@ -136,6 +139,24 @@ void ProgramWiring::wirePaymentWindows()
     window_.setActionHandler(MenuAction::DuesList, [this](const MenuItem&) { paymentWindows_.showDuesList(&window_); });
 }
 
+void ProgramWiring::wireTransferWindows()
+{
+    TransferWindows& transfers = transferWindows_;
+    transfers.dressList = [this](QWidget* list) { FormAyar(&window_, list, nullptr, img::MemberSearch); };
+    transfers.dressDialog = [this](QWidget* dialog) { FormAyar(&window_, dialog); };
+    memberWindows_.cardActions.transfer = [this](QWidget* card) { transferWindows_.showTransferDialog(card); };
+    window_.setActionHandler(MenuAction::TransferList,
+                             [this](const MenuItem&) { transferWindows_.showTransferList(&window_); });
+    window_.setActionHandler(MenuAction::ChangeLogSearch, [this](const MenuItem&) {
+        if (session().HeadOfficeUser)
+            transferWindows_.showChangeLogSearch(&window_);
+    });
+    window_.steps().changedRecordsNotice = [this] {
+        if (ChangedRecordsNoticeDue(genel_))
+            transferWindows_.showTodaysChanges(&window_);
+    };
+}
+
 void ProgramWiring::wirePrinting()
 {
     window_.setActionHandler(MenuAction::MemberListPrint, [this](const MenuItem&) {
@@ -152,6 +173,7 @@ void ProgramWiring::wireLogin()
         window_.showSession(d.sessionLabel, d.branchLabel, d.unionNameSource);
     };
     hooks.afterLogin = [this] {
+        window_.setMenuItemVisible(QStringLiteral("DegisiklikListesi1"), session().HeadOfficeUser);
         window_.selectFirstTreeNode();
         window_.SpeedBarAktar();
     };

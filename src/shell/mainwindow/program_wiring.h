@@ -2,8 +2,10 @@
 
 #include "members/members_module.h"
 #include "members/payments_module.h"
+#include "members/transfers_module.h"
 #include "members/ui/member_windows.h"
 #include "members/ui/payment_windows.h"
+#include "members/ui/transfer_windows.h"
 #include "reference/reference_module.h"
 #include "reference/ui/reference_windows.h"
 #include "shell/login/login_windows.h"
@@ -34,6 +36,7 @@ private:
     void wireReferenceWindows();
     void wireMemberWindows();
     void wirePaymentWindows();
+    void wireTransferWindows();
     void wirePrinting();
     void wireLogin();
     void wireFirstStartDatabases();
@@ -49,11 +52,13 @@ private:
     ReferenceModule reference_;
     MembersModule members_;
     PaymentsModule payments_;
+    TransfersModule transfers_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
     MemberWindows memberWindows_{members_, referenceWindows_};
     PaymentWindows paymentWindows_{payments_, memberWindows_};
+    TransferWindows transferWindows_{transfers_, memberWindows_};
     LoginWindows loginWindows_;
 };
 

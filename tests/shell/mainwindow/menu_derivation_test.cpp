@@ -98,7 +98,8 @@ TEST(MenuPanel, TheProgramsMenuGivesTheseColumns)
 {
     MainMenu menu = BuildMainMenu();
     ApplyVisibilityRules(menu, true, true);
-    EXPECT_EQ(panelOf(*menu.find("UyeIslemleri1")), "L:UyeKayit1,UyeArama1,Excel1 R:yeNumarasVer1,ayinOlanlarnListesi1");
+    EXPECT_EQ(panelOf(*menu.find("UyeIslemleri1")),
+              "L:UyeKayit1,UyeArama1,Excel1 R:yeNumarasVer1,ayinOlanlarnListesi1,DegisiklikListesi1");
     EXPECT_EQ(panelOf(*menu.find("Raporlar1")), "L:AidatListesi1 R:TayinOlanUyeler1,UyeListesi1");
     EXPECT_EQ(panelOf(*menu.find("YetkiliKisi1")),
               "L:AraubuunuDzenle1,AraubuunuSfrla1,ubeKayt1,PersonelKayt1,GenelAyarlar1,ifreAyarlar2,Yedekleme1,GeriYukle R:")

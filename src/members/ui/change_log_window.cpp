@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace tervona {
 
@@ -51,12 +50,9 @@ void ChangeLogWindow::firstShown()
         return;
     filterArea()->hide();
     titleLabel()->setText(kChangeLogTitle + kChangeLogTodaySuffix);
+    const int run = beginRun();
     list_.openDay(QDate::currentDate());
-    QLabel* count = findChild<QLabel*>(QStringLiteral("KayitSayisi"));
-    QTimer::singleShot(0, this, [this, count] {
-        if (list_.query().isActive())
-            count->setText(QString::number(list_.countRows()));
-    });
+    showCountLater(run);
 }
 
 void ChangeLogWindow::makePages(FilterForm& f, QTabWidget* pages)

@@ -339,15 +339,22 @@ void FilteredListWindow::clearFilter()
 
 void FilteredListWindow::runFilter()
 {
+    const int run = beginRun();
     countPanel_->clear();
     {
         BusyScope busy(this);
         openQuery(form_->values(), sortBox_ ? sortBox_->currentIndex() : 0, reverseBox_ && reverseBox_->isChecked());
     }
+    showCountLater(run);
+}
+
+void FilteredListWindow::showCountLater(int run)
+{
     // Counting a large list takes the server a while; the first rows are
-    // on the screen by then.
-    QTimer::singleShot(0, this, [this] {
-        if (query_->isActive())
+    // on the screen by then. The count of a run that another has replaced
+    // meanwhile is not shown.
+    QTimer::singleShot(0, this, [this, run] {
+        if (run == filterRuns_ && query_->isActive())
             countPanel_->setText(QString::number(countRows()));
     });
 }

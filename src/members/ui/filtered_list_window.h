@@ -89,6 +89,10 @@ protected:
     QWidget* searchable(const QString& key, QWidget* parent);
     QWidget* makeSortPage(QTabWidget* pages, const std::vector<SortEntry>& entries);
     void setHeadOfficeKeys(QStringList keys) { headOfficeKeys_ = std::move(keys); }
+    // Shows the row count once the first rows are on the screen; run is
+    // the filter run it belongs to (beginRun()).
+    int beginRun() { return ++filterRuns_; }
+    void showCountLater(int run);
 
     void showEvent(QShowEvent* event) override;
 
@@ -115,6 +119,7 @@ private:
     QLabel* countPanel_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     bool shown_ = false;
+    int filterRuns_ = 0;
 };
 
 // Places caption and control pairs of a filter page in columns, row by row.

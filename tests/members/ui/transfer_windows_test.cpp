@@ -103,6 +103,8 @@ protected:
             if (!folder.isEmpty() && job.pageCount() > 0)
                 renderJobPage(job, 0, 1.0).save(QDir(folder).filePath(picture + ".png"));
         };
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
         QTest::keyClick(window, Qt::Key_F4);
         return rows;
     }
@@ -212,8 +214,9 @@ TEST_F(TransferWindowsTest, TheTransferListOfABranchUserAndOfTheHeadOffice)
     QApplication::processEvents();
     EXPECT_EQ(child<QLabel>(window, "KayitSayisi")->text(), "1");
     const GridLayout& layout = window->grid()->gridLayout();
-    EXPECT_EQ(layout.columns[3].fieldName, "SUBEADI");
-    EXPECT_EQ(layout.columns[4].caption, "Tayinden Önc.Şb.Kd.");
+    const int branchName = layout.indexOf("SUBEADI");
+    EXPECT_EQ(layout.columns[branchName + 1].caption, "Tayinden Önc.Şb.Kd.");
+    EXPECT_EQ(layout.columns[branchName + 2].caption, "Tayinden Önc.Şb.Adı");
     EXPECT_EQ(layout.columns[layout.indexOf("TCKIMLIKNO")].caption, "T.C. Kimlik No");
     shoot(window, "F_NakilListesiF_branch");
 
@@ -230,6 +233,8 @@ TEST_F(TransferWindowsTest, TheTransferListOfABranchUserAndOfTheHeadOffice)
     window->filterForm()->setValue("TAYINYERKODU", "ank");
     QTest::keyClick(window->filterForm()->widget("TAYINYERKODU"), Qt::Key_Return);
     EXPECT_EQ(listed(window->list().query()), QStringList({"AHMET", "MEHMET"}));
+    QApplication::processEvents();
+    EXPECT_EQ(child<QLabel>(window, "KayitSayisi")->text(), "2") << "the count of the last run only";
     shoot(window, "F_NakilListesiF_head_office");
     EXPECT_EQ(printed(window, "NAKILLISTESI_preview"), 2) << s.dialogs.texts().join('/').toStdString();
 
@@ -246,13 +251,12 @@ TEST_F(TransferWindowsTest, TheChangeLogWindowShowsTodaysChangesOfTheOwnBranch)
     // Two changes of AHMET and one of MEHMET today, an old one of MEHMET.
     asUser(true, true);
     openCard(1);
-    for (const char* number : {"50", "51"}) {
-        card->navigator()->press(RecordNavigator::Edit);
-        field<QLineEdit>("KARARSAYISI")->setText(number);
-        leave(field("KARARSAYISI"));
-        field<QLineEdit>("DEGISIKLIKACIKLAMA")->setText(QString("KURUL DÜZELTMESİ ") + number);
-        leave(field("DEGISIKLIKACIKLAMA"));
-        press(RecordNavigator::Post);
+    DataSet& member = s.genel.Uye_Ds;
+    for (int number : {50, 51}) {
+        member.edit();
+        member.setValue("KARARSAYISI", number);
+        member.setValue("DEGISIKLIKACIKLAMA", QString("KURUL DÜZELTMESİ %1").arg(number));
+        member.post();
     }
     closeCard();
     s.exec("UPDATE UYE SET TCKIMLIKNO = '12345678901', UNVANI = 'ÖĞRETMEN' WHERE BLUYEKODU = 1");

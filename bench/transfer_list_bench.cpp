@@ -15,7 +15,6 @@
 #include "data/session_state.h"
 #include "member_seed.h"
 #include "members/transfer_list_filter.h"
-#include "members/transfers_module.h"
 #include "members/ui/member_windows.h"
 #include "members/ui/transfer_list_window.h"
 #include "output/ui/list_grid.h"
@@ -28,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>

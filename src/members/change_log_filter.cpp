@@ -6,17 +6,6 @@ namespace tervona {
 
 namespace {
 
-// Branch codes are made of A-Z, digits and "_" once upper-cased the plain
-// way, which the server's UPPER does too: "ist" finds IST, not İST.
-QVariant typedBranchCode(const QVariant& typed)
-{
-    return typed.toString().toUpper();
-}
-
-} // namespace
-
-namespace {
-
 const QString kJoin = QStringLiteral(
     "DEGISTIRLENLER LEFT JOIN UYE ON (UYE.BLUYEKODU=DEGISTIRLENLER.BLUYKODU)");
 
@@ -95,8 +84,8 @@ QStringList ChangeLogFilterStatement(const FilterValues& values, const FilterSco
     if (scope.headOffice) {
         statement.add({{}, QStringLiteral(" AND UPPER(UYE.SUBEADI) LIKE("), FilterKind::Prefix},
                       values.value(QStringLiteral("SUBEADI")));
-        statement.add({{}, QStringLiteral(" AND UPPER(UYE.SUBEKODU)="), FilterKind::AsTyped},
-                      typedBranchCode(values.value(QStringLiteral("SUBEKODU"))));
+        statement.add({{}, QStringLiteral(" AND UPPER(UYE.SUBEKODU)="), FilterKind::Code},
+                      values.value(QStringLiteral("SUBEKODU")));
     } else {
         statement.addLine(QStringLiteral(" AND UYE.SUBEKODU=") + SqlText(scope.userBranchCode));
     }

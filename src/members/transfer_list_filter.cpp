@@ -1,21 +1,11 @@
 #include "members/transfer_list_filter.h"
 
 #include "common/sql_literal.h"
+#include "common/text_rules.h"
 
 #include <QSet>
 
 namespace tervona {
-
-namespace {
-
-// Branch codes are made of A-Z, digits and "_" once upper-cased the plain
-// way, which the server's UPPER does too: "ist" finds IST, not İST.
-QVariant typedBranchCode(const QVariant& typed)
-{
-    return typed.toString().toUpper();
-}
-
-} // namespace
 
 const std::vector<FilterField>& TransferFilterFields()
 {
@@ -41,14 +31,14 @@ QStringList TransferFilterStatement(const FilterValues& values, const FilterScop
                                QStringLiteral(" AND  NAKILTARIHI is not null")});
     if (scope.headOffice) {
         statement.add({{}, QStringLiteral(" AND UPPER(SUBEADI) LIKE("), FilterKind::Prefix}, values.value(kBranchName));
-        statement.add({{}, QStringLiteral(" AND UPPER(SUBEKODU)="), FilterKind::AsTyped}, typedBranchCode(values.value(kBranchCode)));
+        statement.add({{}, QStringLiteral(" AND UPPER(SUBEKODU)="), FilterKind::Code}, values.value(kBranchCode));
     } else {
         // The branch fields are filled with the own branch and locked; the
         // line is written from the session, so the form cannot widen it.
-        statement.addLine(QStringLiteral(" AND UPPER(SUBEKODU)=") + SqlText(scope.userBranchCode.toUpper()));
+        statement.addLine(QStringLiteral(" AND UPPER(SUBEKODU)=") + SqlText(CodeUpper(scope.userBranchCode)));
     }
     statement.add({{}, QStringLiteral(" AND UPPER(TAYINYERI) LIKE("), FilterKind::Prefix}, values.value(kFormerName));
-    statement.add({{}, QStringLiteral(" AND UPPER(TAYINYERKODU)="), FilterKind::AsTyped}, typedBranchCode(values.value(kFormerCode)));
+    statement.add({{}, QStringLiteral(" AND UPPER(TAYINYERKODU)="), FilterKind::Code}, values.value(kFormerCode));
     statement.addAll(TransferFilterFields(), values);
     const auto& sorts = MemberSortEntries();
     const int sort = (sortIndex >= 0 && sortIndex < int(sorts.size())) ? sortIndex : 0;

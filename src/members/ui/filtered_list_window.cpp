@@ -1,6 +1,7 @@
 #include "members/ui/filtered_list_window.h"
 
 #include "common/folders.h"
+#include "common/text_rules.h"
 #include "common/ui/filter_form.h"
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"
@@ -153,6 +154,8 @@ void FilteredListWindow::build(DataSet& query)
     column->addWidget(statusBar_);
     bindKeys();
     resize(1200, 760);
+    // A list is read best over the whole work area.
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 QWidget* FilteredListWindow::makeToolBar()
@@ -283,6 +286,17 @@ QWidget* FilteredListWindow::searchable(const QString& key, QWidget* parent)
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(1);
     QLineEdit* edit = form_->text(key, pair);
+    if (key == QLatin1String("SUBEKODU") || key == QLatin1String("TAYINYERKODU")) {
+        // Branch codes are stored in plain capitals: i gives I, as on the branch card.
+        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+            const QString upper = CodeUpper(text);
+            if (upper == text)
+                return;
+            const int at = edit->cursorPosition();
+            edit->setText(upper);
+            edit->setCursorPosition(at);
+        });
+    }
     auto* button = new QToolButton(pair);
     button->setObjectName(key + QStringLiteral("_ARA"));
     button->setText(QStringLiteral("..."));
@@ -339,6 +353,21 @@ void FilteredListWindow::clearFilter()
 
 void FilteredListWindow::runFilter()
 {
+    const QString invalid = form_->firstInvalidDate();
+    if (!invalid.isEmpty()) {
+        // Nothing is listed by half a filter: the user is shown the box.
+        QWidget* box = form_->widget(invalid);
+        InfoBox(QStringLiteral("Geçersiz tarih girdiniz: ") + box->accessibleName());
+        for (QWidget* page = box; page != nullptr; page = page->parentWidget()) {
+            const int at = pages_->indexOf(page);
+            if (at >= 0) {
+                pages_->setCurrentIndex(at);
+                break;
+            }
+        }
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const int run = beginRun();
     countPanel_->clear();
     {
@@ -473,6 +502,9 @@ QWidget* FilterRangeBox(QWidget* parent, const QString& title, QWidget* from, co
     auto* line = new QHBoxLayout(box);
     from->setParent(box);
     to->setParent(box);
+    // named so, a box holding no date can be pointed out to the user
+    from->setAccessibleName(title.trimmed() + QLatin1Char(' ') + fromText);
+    to->setAccessibleName(title.trimmed() + QLatin1Char(' ') + toText);
     line->addWidget(from);
     line->addWidget(new QLabel(fromText, box));
     line->addWidget(to);

@@ -34,6 +34,9 @@ struct UpdateConflict {
     QString table;
     bool rowGone = false;         // deleted meanwhile
     std::vector<Column> columns;  // the changed columns the other changed too
+    // The other changed only columns to what this save writes as well (two
+    // saves deriving the same code): nothing to ask.
+    bool settled = false;
 };
 enum class UpdateConflictChoice { Overwrite, Reload };
 

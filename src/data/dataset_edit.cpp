@@ -168,6 +168,10 @@ bool DataSet::writeRecord()
     if (executeWrite(buildModifySql(changed, true), buffer_, oldBuffer_) > 0)
         return true;
     const UpdateConflict conflict = readConflict(changed);
+    if (conflict.settled) {
+        executeWrite(buildModifySql(changed, false), buffer_, oldBuffer_);
+        return true;
+    }
     const UpdateConflictChoice choice = onUpdateConflict(*this, conflict);
     if (conflict.rowGone || choice == UpdateConflictChoice::Reload)
         return false;
@@ -198,17 +202,25 @@ UpdateConflict DataSet::readConflict(const std::vector<int>& changed)
         conflict.rowGone = true;
         return conflict;
     }
+    const auto differ = [](const QVariant& a, const QVariant& b) {
+        return a.isNull() != b.isNull() || (!a.isNull() && a != b);
+    };
     std::vector<UpdateConflict::Column> all;
+    bool theyChangedAny = false;
     for (size_t j = 0; j < columns.size(); ++j) {
         const size_t i = size_t(columns[j]);
         UpdateConflict::Column c{fields_[i].name, oldBuffer_[i], buffer_[i], cursor->value(int(j))};
-        const bool theyChanged = c.theirs.isNull() != c.read.isNull() || (!c.read.isNull() && c.theirs != c.read);
-        if (theyChanged)
-            conflict.columns.push_back(c);
+        if (differ(c.theirs, c.read)) {
+            theyChangedAny = true;
+            if (differ(c.theirs, c.mine))
+                conflict.columns.push_back(c);
+        }
         all.push_back(c);
     }
-    if (conflict.columns.empty())
+    if (conflict.columns.empty()) {
+        conflict.settled = theyChangedAny;
         conflict.columns = all;
+    }
     return conflict;
 }
 

@@ -137,12 +137,14 @@ TEST_F(MemberWorkstationsTest, ASaveOverAChangeMadeMeanwhileIsToldAndTheClerkCho
     struct Case {
         const char* what;
         const char* column;  // what the first workstation changes
+        const char* value;   // and to what
         std::optional<DialogAnswer> answer;
         const char* stored;  // ANAADI in the database afterwards
     } cases[] = {
-        {"reload", "ANAADI", DialogAnswer::No, "ZEHRA"},
-        {"overwrite", "ANAADI", DialogAnswer::Yes, "EMİNE"},
-        {"another column", "EVTEL", std::nullopt, "ZEHRA"},
+        {"reload", "ANAADI", "EMİNE", DialogAnswer::No, "ZEHRA"},
+        {"overwrite", "ANAADI", "EMİNE", DialogAnswer::Yes, "EMİNE"},
+        {"another column", "EVTEL", "3121234567", std::nullopt, "ZEHRA"},
+        {"the value the other saved too", "ANAADI", "ZEHRA", std::nullopt, "ZEHRA"},
     };
     Workstation first(db), second(db);
     first.addMember("ALİ");
@@ -161,7 +163,7 @@ TEST_F(MemberWorkstationsTest, ASaveOverAChangeMadeMeanwhileIsToldAndTheClerkCho
 
         DataSet& a = first.genel.Uye_Ds;
         a.edit();
-        a.setValue(c.column, c.column == QLatin1String("EVTEL") ? "3121234567" : "EMİNE");
+        a.setValue(c.column, QString::fromUtf8(c.value));
         if (c.answer)
             dialogs.answer(*c.answer);
         if (c.answer == DialogAnswer::No)

@@ -16,7 +16,7 @@ IniFile IniFile::fromBytes(const QByteArray& cp1254Text)
     QStringList lines = fromCp1254(cp1254Text).split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast(); // the line end of the last line
-    ini.m_sections.append(Section{});
+    ini.sections_.append(Section{});
     for (QString text : lines) {
         if (text.endsWith(u'\r'))
             text.chop(1);
@@ -26,19 +26,19 @@ IniFile IniFile::fromBytes(const QByteArray& cp1254Text)
             Section section;
             section.hasHeader = true;
             section.name = TrimIniBlanks(trimmed.mid(1, close < 0 ? -1 : close - 1));
-            ini.m_sections.append(section);
+            ini.sections_.append(section);
             continue;
         }
         Line line;
         line.text = text;
         const qsizetype equals = text.indexOf(u'=');
         const bool isComment = trimmed.startsWith(u';') || trimmed.startsWith(u'#');
-        if (equals > 0 && !isComment && ini.m_sections.back().hasHeader) {
+        if (equals > 0 && !isComment && ini.sections_.back().hasHeader) {
             line.key = TrimIniBlanks(text.left(equals));
             line.value = DecodeIniValue(TrimIniBlanks(text.mid(equals + 1)));
             line.isEntry = !line.key.isEmpty();
         }
-        ini.m_sections.back().lines.append(line);
+        ini.sections_.back().lines.append(line);
     }
     return ini;
 }
@@ -46,7 +46,7 @@ IniFile IniFile::fromBytes(const QByteArray& cp1254Text)
 QByteArray IniFile::toBytes() const
 {
     QString text;
-    for (const Section& section : m_sections) {
+    for (const Section& section : sections_) {
         if (section.hasHeader)
             text += u'[' + section.name + QStringLiteral("]\r\n");
         for (const Line& line : section.lines) {
@@ -93,12 +93,12 @@ bool IniFile::save(const QString& path, Access access) const
 
 void IniFile::clear()
 {
-    m_sections.clear();
+    sections_.clear();
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const
 {
-    for (const Section& section : m_sections) {
+    for (const Section& section : sections_) {
         if (section.hasHeader && section.name.compare(name, Qt::CaseInsensitive) == 0)
             return &section;
     }
@@ -125,7 +125,7 @@ const IniFile::Line* IniFile::findEntry(const QString& section, const QString& k
 QStringList IniFile::sections() const
 {
     QStringList names;
-    for (const Section& section : m_sections) {
+    for (const Section& section : sections_) {
         if (section.hasHeader)
             names.append(section.name);
     }
@@ -184,13 +184,13 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
 {
     Section* target = findSection(section);
     if (target == nullptr) {
-        const bool fileHasContent = std::any_of(m_sections.cbegin(), m_sections.cend(), [](const Section& s) {
+        const bool fileHasContent = std::any_of(sections_.cbegin(), sections_.cend(), [](const Section& s) {
             return s.hasHeader || !s.lines.isEmpty();
         });
         if (fileHasContent)
-            m_sections.back().lines.append(Line{}); // a blank line before the new header
-        m_sections.append(Section{true, section, {}});
-        target = &m_sections.back();
+            sections_.back().lines.append(Line{}); // a blank line before the new header
+        sections_.append(Section{true, section, {}});
+        target = &sections_.back();
     }
     qsizetype lastEntry = -1;
     for (qsizetype i = 0; i < target->lines.size(); ++i) {

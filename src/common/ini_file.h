@@ -74,7 +74,7 @@ private:
     Section* findSection(const QString& name);
     const Line* findEntry(const QString& section, const QString& key) const;
 
-    QList<Section> m_sections;
+    QList<Section> sections_;
 };
 
 } // namespace tervona

@@ -42,9 +42,9 @@ public:
     void answer(DialogAnswer answer);               // for the next yes/no(/cancel) or OK/Cancel question
     void answerInput(std::optional<QString> text);  // for the next text input; empty = cancel
 
-    const QList<Shown>& shown() const { return m_shown; }
+    const QList<Shown>& shown() const { return shown_; }
     QStringList texts() const;                      // the text of every box, in order
-    bool allAnswersUsed() const { return m_answers.isEmpty() && m_inputs.isEmpty(); }
+    bool allAnswersUsed() const { return answers_.isEmpty() && inputs_.isEmpty(); }
     void clear();
 
     void information(const QString& caption, const QString& text) override;
@@ -57,9 +57,9 @@ public:
 private:
     DialogAnswer nextAnswer(const QString& text, bool cancelAllowed);
 
-    QList<Shown> m_shown;
-    QQueue<DialogAnswer> m_answers;
-    QQueue<std::optional<QString>> m_inputs;
+    QList<Shown> shown_;
+    QQueue<DialogAnswer> answers_;
+    QQueue<std::optional<QString>> inputs_;
 };
 
 } // namespace tervona

@@ -52,13 +52,13 @@ UserDialogs& userDialogs()
 }
 
 ScopedUserDialogs::ScopedUserDialogs(UserDialogs& dialogs)
-    : m_previous(current.exchange(&dialogs))
+    : previous_(current.exchange(&dialogs))
 {
 }
 
 ScopedUserDialogs::~ScopedUserDialogs()
 {
-    current.store(m_previous);
+    current.store(previous_);
 }
 
 void setApplicationTitle(const QString& newTitle)

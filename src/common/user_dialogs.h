@@ -49,7 +49,7 @@ public:
     ScopedUserDialogs& operator=(const ScopedUserDialogs&) = delete;
 
 private:
-    UserDialogs* m_previous;
+    UserDialogs* previous_;
 };
 
 void setApplicationTitle(const QString& title);

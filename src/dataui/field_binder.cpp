@@ -6,12 +6,16 @@
 #include "dataui/dataset_model.h"
 #include "data/dataset.h"
 
-#include <QScopeGuard>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
 
 namespace tervona {
 
@@ -32,6 +36,37 @@ QString shownDate(DataSet& dataSet, const QString& field)
 {
     const bool has = dataSet.isActive() && dataSet.hasField(field) && (dataSet.isEditing() || !dataSet.isEmpty());
     return has ? dataSet.value(field).toDate().toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString numberText(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    const double d = value.toDouble();
+    return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'g', 15);
+}
+
+QString withCrLf(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+QString withoutCr(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+bool sameValue(const QVariant& stored, const QVariant& meant)
+{
+    return !stored.isNull() && stored.isValid() && stored.toString() == meant.toString();
+}
+
+QVariant storedText(const QString& text, const TextOptions& options)
+{
+    if (options.emptyIsNull && text.isEmpty())
+        return {};
+    return options.crLfLines ? withCrLf(text) : text;
 }
 
 } // namespace
@@ -121,6 +156,12 @@ int FieldBinder::fieldSize(const QString& field) const
     return i < 0 ? 0 : dataSet_.fieldDef(i).size;
 }
 
+QVariant FieldBinder::shownValue(const QString& field) const
+{
+    const bool has = dataSet_.isActive() && dataSet_.hasField(field) && (dataSet_.isEditing() || !dataSet_.isEmpty());
+    return has ? dataSet_.value(field) : QVariant();
+}
+
 void FieldBinder::write(const QString& field, const QVariant& value)
 {
     if (showing_ || !dataSet_.isActive())
@@ -175,16 +216,21 @@ QWidget* FieldBinder::widgetFor(const QString& field) const
 
 void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase, int maxLength)
 {
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, field, textCase](const QString& text) {
-        const QString cased = applyCase(text, textCase);
+    bind(edit, field, TextOptions{textCase, maxLength});
+}
+
+void FieldBinder::bind(QLineEdit* edit, const QString& field, const TextOptions& options)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, field, options](const QString& text) {
+        const QString cased = applyCase(text, options.textCase);
         if (cased != text) {
             const int pos = edit->cursorPosition();
             edit->setText(cased);
             edit->setCursorPosition(pos);
         }
-        write(field, cased);
+        write(field, storedText(cased, options));
     });
-    addBinding(edit, field, [this, edit, field, maxLength] {
+    addBinding(edit, field, [this, edit, field, maxLength = options.maxLength] {
                              // a data set bound before it was opened tells its widths once open
                              const int size = maxLength > 0 ? maxLength : fieldSize(field);
                              if (size > 0 && edit->maxLength() != size)
@@ -197,8 +243,12 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field, TextCase textCase,
                          });
 }
 
-void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
+void FieldBinder::bindDate(QLineEdit* edit, const QString& field, BadDate bad)
 {
+    if (bad == BadDate::Undo) {
+        bindUndoingDate(edit, field);
+        return;
+    }
     edit->setInputMask(QStringLiteral("00.00.0000;_"));
     dates_.push_back({edit, field});
     // Every key puts the row into edit state; a whole date goes in at
@@ -226,16 +276,68 @@ void FieldBinder::bindDate(QLineEdit* edit, const QString& field)
     addBinding(edit, field, [this, edit, field] { edit->setText(shownDate(dataSet_, field)); });
 }
 
+void FieldBinder::bindUndoingDate(QLineEdit* edit, const QString& field)
+{
+    edit->setInputMask(QStringLiteral("99.99.9999;_"));
+    // A whole date goes in while it is typed, so a button pressed by its
+    // shortcut sees it; what is left unfinished is undone on leaving.
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        QDate d;
+        switch (readDate(text, &d)) {
+        case DateText::Empty: write(field, QVariant()); break;
+        case DateText::Valid: write(field, d); break;
+        case DateText::Invalid: break;
+        }
+    });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, field] {
+        QDate d;
+        if (readDate(edit->text(), &d) == DateText::Invalid) {
+            showQuietly([&] {
+                edit->setText(shownValue(field).toDate().toString(QStringLiteral("dd.MM.yyyy")));
+                edit->setCursorPosition(0);
+            });
+        }
+    });
+    addBinding(edit, field, [this, edit, field] {
+        edit->setText(shownValue(field).toDate().toString(QStringLiteral("dd.MM.yyyy")));
+        edit->setCursorPosition(0);
+    });
+}
+
+void FieldBinder::bindNumber(QLineEdit* edit, const QString& field)
+{
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,15}([.,][0-9]{0,6})?")), edit));
+    connect(edit, &QLineEdit::textEdited, this, [this, field](QString text) {
+        if (text.isEmpty()) {
+            write(field, QVariant());
+            return;
+        }
+        bool ok = false;
+        const double value = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (ok)
+            write(field, value);
+    });
+    addBinding(edit, field, [this, edit, field] { edit->setText(numberText(shownValue(field))); });
+}
+
 void FieldBinder::bind(QPlainTextEdit* edit, const QString& field, TextCase textCase, int maxLength)
 {
-    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field, textCase, maxLength] {
+    bind(edit, field, TextOptions{textCase, maxLength});
+}
+
+void FieldBinder::bind(QPlainTextEdit* edit, const QString& field, const TextOptions& options)
+{
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, field, options] {
         if (showing_)
             return;
-        const int size = maxLength > 0 ? maxLength : fieldSize(field);
+        const int size = options.maxLength > 0 ? options.maxLength : fieldSize(field);
         QString text = edit->toPlainText();
-        QString cased = applyCase(text, textCase);
-        if (size > 0 && cased.size() > size)
-            cased.truncate(size);
+        QString cased = applyCase(text, options.textCase);
+        if (size > 0) {
+            while (storedText(cased, options).toString().size() > size)
+                cased.chop(1);
+        }
         if (cased != text) {
             const QSignalBlocker block(edit);
             QTextCursor cursor = edit->textCursor();
@@ -244,26 +346,55 @@ void FieldBinder::bind(QPlainTextEdit* edit, const QString& field, TextCase text
             cursor.setPosition(std::min(pos, int(cased.size())));
             edit->setTextCursor(cursor);
         }
-        write(field, cased);
+        write(field, storedText(cased, options));
     });
-    addBinding(edit, field, [this, edit, field] {
-                             const QString t = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty()
-                                                   ? dataSet_.value(field).toString()
-                                                   : QString();
+    addBinding(edit, field, [this, edit, field, crLf = options.crLfLines] {
+                             QString t = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty()
+                                             ? dataSet_.value(field).toString()
+                                             : QString();
+                             if (crLf)
+                                 t = withoutCr(t);
                              if (edit->toPlainText() != t)
                                  edit->setPlainText(t);
                          });
 }
 
-void FieldBinder::bind(QCheckBox* box, const QString& field, const QString& checkedValue, const QString& uncheckedValue)
+void FieldBinder::bind(QCheckBox* box, const QString& field, const QVariant& checkedValue, const QVariant& uncheckedValue)
 {
     connect(box, &QCheckBox::clicked, this, [this, field, checkedValue, uncheckedValue](bool checked) {
         write(field, checked ? checkedValue : uncheckedValue);
     });
     addBinding(box, field, [this, box, field, checkedValue] {
-                             const bool has = dataSet_.isActive() && dataSet_.hasField(field) && !dataSet_.isEmpty();
-                             box->setChecked(has && dataSet_.value(field).toString() == checkedValue);
+                             box->setChecked(sameValue(shownValue(field), checkedValue));
                          });
+}
+
+void FieldBinder::bind(QLabel* label, const QString& field)
+{
+    label->setTextFormat(Qt::PlainText);
+    addBinding(label, field, [this, label, field] { label->setText(shownValue(field).toString()); });
+}
+
+void FieldBinder::bind(QButtonGroup* group, const QString& field, const QList<QVariant>& values)
+{
+    connect(group, &QButtonGroup::idToggled, this, [this, field, values](int id, bool checked) {
+        if (checked && id >= 0 && id < values.size())
+            write(field, values.at(id));
+    });
+    QWidget* first = group->buttons().isEmpty() ? nullptr : group->buttons().first();
+    addBinding(first, field, [this, group, field, values] {
+        const QVariant shown = shownValue(field);
+        for (int id = 0; id < values.size(); ++id) {
+            if (sameValue(shown, values.at(id))) {
+                group->button(id)->setChecked(true);
+                return;
+            }
+        }
+        group->setExclusive(false);
+        for (QAbstractButton* b : group->buttons())
+            b->setChecked(false);
+        group->setExclusive(true);
+    });
 }
 
 void FieldBinder::bind(QComboBox* box, const QString& field, TextCase textCase)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,9 +8,11 @@
 #include <functional>
 #include <vector>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDate;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -22,6 +25,21 @@ class DataSet;
 // one (i → I): for codes that name things in the database. Lower is for
 // addresses, again without the Turkish rule (I → i).
 enum class TextCase { AsTyped, TurkishUpper, PlainUpper, Lower };
+
+// How typed text is stored. maxLength 0 takes the field's own size.
+struct TextOptions {
+    TextCase textCase = TextCase::AsTyped;
+    int maxLength = 0;
+    // An emptied box stores no value rather than an empty text.
+    bool emptyIsNull = false;
+    // Lines are stored with CR LF ends, as every workstation reads them.
+    bool crLfLines = false;
+};
+
+// What a date box does with a date that does not exist: Refuse tells the
+// user and stops the save until it is mended; Undo shows the stored date
+// again when the box is left.
+enum class BadDate { Refuse, Undo };
 
 // Binds a card's widgets to the fields of one data set, in one place:
 // the widgets show the current row, and typing into one puts the data
@@ -39,11 +57,20 @@ public:
 
     // maxLength 0 takes the field's own size.
     void bind(QLineEdit* edit, const QString& field, TextCase textCase = TextCase::AsTyped, int maxLength = 0);
-    void bindDate(QLineEdit* edit, const QString& field);
+    void bind(QLineEdit* edit, const QString& field, const TextOptions& options);
+    // Day.month.year.
+    void bindDate(QLineEdit* edit, const QString& field, BadDate bad = BadDate::Refuse);
+    // Digits with an optional fraction after "." or ","; empty is no value.
+    void bindNumber(QLineEdit* edit, const QString& field);
     void bind(QPlainTextEdit* edit, const QString& field, TextCase textCase = TextCase::AsTyped, int maxLength = 0);
-    void bind(QCheckBox* box, const QString& field, const QString& checkedValue = QStringLiteral("1"),
-              const QString& uncheckedValue = QStringLiteral("0"));
+    void bind(QPlainTextEdit* edit, const QString& field, const TextOptions& options);
+    void bind(QCheckBox* box, const QString& field, const QVariant& checkedValue = QStringLiteral("1"),
+              const QVariant& uncheckedValue = QStringLiteral("0"));
     void bind(QComboBox* box, const QString& field, TextCase textCase = TextCase::AsTyped);
+    void bind(QLabel* label, const QString& field);
+    // The button with id i stands for values[i]; a value none stands for
+    // checks none.
+    void bind(QButtonGroup* group, const QString& field, const QList<QVariant>& values);
 
     // Shows the current row in every bound widget.
     void refresh();
@@ -81,6 +108,9 @@ private:
         std::function<void()> show;
     };
     int fieldSize(const QString& field) const;
+    // The field's value while there is a row to show, else no value.
+    QVariant shownValue(const QString& field) const;
+    void bindUndoingDate(QLineEdit* edit, const QString& field);
     // What a date box holds: nothing, a date, or something that is no date.
     enum class DateText { Empty, Valid, Invalid };
     static DateText readDate(const QString& text, QDate* date);

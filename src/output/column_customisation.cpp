@@ -8,19 +8,19 @@
 namespace tervona {
 
 ColumnCustomisation::ColumnCustomisation(const GridLayout& grid)
-    : m_work(grid)
+    : work_(grid)
 {
 }
 
 QString ColumnCustomisation::lineText(int line) const
 {
-    const GridColumn& column = m_work.columns[size_t(line)];
+    const GridColumn& column = work_.columns[size_t(line)];
     return column.caption + QLatin1Char('-') + column.fieldName;
 }
 
 void ColumnCustomisation::setAllChecked(bool checked)
 {
-    for (GridColumn& column : m_work.columns)
+    for (GridColumn& column : work_.columns)
         column.visible = checked;
 }
 
@@ -36,25 +36,25 @@ QString ColumnCustomisation::totalText() const
 
 GridColumn* ColumnCustomisation::selectedColumn()
 {
-    return hasSelection() ? &m_work.columns[size_t(m_selected)] : nullptr;
+    return hasSelection() ? &work_.columns[size_t(selected_)] : nullptr;
 }
 
 void ColumnCustomisation::swap(int line, int other)
 {
-    std::swap(m_work.columns[size_t(line)], m_work.columns[size_t(other)]);
-    m_selected = other;
+    std::swap(work_.columns[size_t(line)], work_.columns[size_t(other)]);
+    selected_ = other;
 }
 
 void ColumnCustomisation::moveUp()
 {
-    if (m_selected > 0)
-        swap(m_selected, m_selected - 1);
+    if (selected_ > 0)
+        swap(selected_, selected_ - 1);
 }
 
 void ColumnCustomisation::moveDown()
 {
-    if (m_selected >= 0 && m_selected < count() - 1)
-        swap(m_selected, m_selected + 1);
+    if (selected_ >= 0 && selected_ < count() - 1)
+        swap(selected_, selected_ + 1);
 }
 
 void ColumnCustomisation::search(const QString& text)
@@ -62,19 +62,19 @@ void ColumnCustomisation::search(const QString& text)
     const QString wanted = TrUpper(text);
     for (int line = 0; line < count(); ++line) {
         if (TrUpper(lineText(line)).startsWith(wanted))
-            m_selected = line;
+            selected_ = line;
     }
 }
 
 bool ColumnCustomisation::accept(GridLayout& grid) const
 {
-    const bool anyChecked = std::any_of(m_work.columns.begin(), m_work.columns.end(),
+    const bool anyChecked = std::any_of(work_.columns.begin(), work_.columns.end(),
                                         [](const GridColumn& column) { return column.visible; });
     if (!anyChecked) {
         userDialogs().information(QStringLiteral("Bilgi"), QStringLiteral("En az bir tane alan seçmelisiniz"));
         return false;
     }
-    grid = m_work;
+    grid = work_;
     return true;
 }
 

@@ -13,17 +13,17 @@ class ColumnCustomisation {
 public:
     explicit ColumnCustomisation(const GridLayout& grid);
 
-    int count() const { return int(m_work.columns.size()); }
+    int count() const { return int(work_.columns.size()); }
     QString lineText(int line) const;  // caption + "-" + field name
-    bool isChecked(int line) const { return m_work.columns[size_t(line)].visible; }
-    void setChecked(int line, bool checked) { m_work.columns[size_t(line)].visible = checked; }
+    bool isChecked(int line) const { return work_.columns[size_t(line)].visible; }
+    void setChecked(int line, bool checked) { work_.columns[size_t(line)].visible = checked; }
     void setAllChecked(bool checked);
     static QString checkAllCaption(bool checked);  // the caption of the check-all box
     QString totalText() const;                     // for the status bar
 
-    int selected() const { return m_selected; }   // -1: none
-    void select(int line) { m_selected = (line >= 0 && line < count()) ? line : -1; }
-    bool hasSelection() const { return m_selected >= 0; }
+    int selected() const { return selected_; }   // -1: none
+    void select(int line) { selected_ = (line >= 0 && line < count()) ? line : -1; }
+    bool hasSelection() const { return selected_ >= 0; }
     GridColumn* selectedColumn();
 
     // Swap the selected column with its neighbour; the selection follows.
@@ -34,8 +34,8 @@ public:
     // on both sides), so the last matching line ends selected.
     void search(const QString& text);
 
-    int fixedColumns() const { return m_work.fixedColumns; }
-    void setFixedColumns(int count) { m_work.fixedColumns = count; }
+    int fixedColumns() const { return work_.fixedColumns; }
+    void setFixedColumns(int count) { work_.fixedColumns = count; }
 
     // "Tamam": with no line checked tells the user and gives false (the
     // dialog stays open); otherwise the grid takes the working copy.
@@ -44,8 +44,8 @@ public:
 private:
     void swap(int line, int other);
 
-    GridLayout m_work;
-    int m_selected = -1;
+    GridLayout work_;
+    int selected_ = -1;
 };
 
 } // namespace tervona

@@ -41,45 +41,45 @@ int SelectionAfter(const QStringList& list, const QList<int>& rows)
 } // namespace
 
 FieldChoice::FieldChoice(const QStringList& fields)
-    : m_available(fields)
+    : available_(fields)
 {
-    std::sort(m_available.begin(), m_available.end(), FieldLess);
+    std::sort(available_.begin(), available_.end(), FieldLess);
 }
 
 void FieldChoice::addAvailable(const QString& field)
 {
-    m_available.insert(std::upper_bound(m_available.begin(), m_available.end(), field, FieldLess), field);
+    available_.insert(std::upper_bound(available_.begin(), available_.end(), field, FieldLess), field);
 }
 
 int FieldChoice::choose(const QList<int>& rows)
 {
-    m_chosen += Take(m_available, rows);
-    return SelectionAfter(m_available, rows);
+    chosen_ += Take(available_, rows);
+    return SelectionAfter(available_, rows);
 }
 
 void FieldChoice::chooseAll()
 {
-    m_chosen += m_available;
-    m_available.clear();
+    chosen_ += available_;
+    available_.clear();
 }
 
 int FieldChoice::giveBack(const QList<int>& rows)
 {
-    for (const QString& field : Take(m_chosen, rows))
+    for (const QString& field : Take(chosen_, rows))
         addAvailable(field);
-    return SelectionAfter(m_chosen, rows);
+    return SelectionAfter(chosen_, rows);
 }
 
 void FieldChoice::giveBackAll()
 {
-    for (const QString& field : std::as_const(m_chosen))
+    for (const QString& field : std::as_const(chosen_))
         addAvailable(field);
-    m_chosen.clear();
+    chosen_.clear();
 }
 
 bool FieldChoice::readyForPreview() const
 {
-    if (!m_chosen.isEmpty())
+    if (!chosen_.isEmpty())
         return true;
     userDialogs().information(QStringLiteral("Bilgi"), QStringLiteral("Seçili çıktı için en az 1 alan seçilmelidir"));
     return false;

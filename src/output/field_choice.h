@@ -13,11 +13,11 @@ class FieldChoice {
 public:
     explicit FieldChoice(const QStringList& fields);
 
-    const QStringList& available() const { return m_available; }
-    const QStringList& chosen() const { return m_chosen; }
+    const QStringList& available() const { return available_; }
+    const QStringList& chosen() const { return chosen_; }
 
-    bool canChoose() const { return !m_available.isEmpty(); }
-    bool canReturn() const { return !m_chosen.isEmpty(); }
+    bool canChoose() const { return !available_.isEmpty(); }
+    bool canReturn() const { return !chosen_.isEmpty(); }
 
     // Move the given rows of one list to the other. Each gives the row to
     // select afterwards in the source list: the first moved row's position,
@@ -34,8 +34,8 @@ public:
 private:
     void addAvailable(const QString& field);
 
-    QStringList m_available;
-    QStringList m_chosen;
+    QStringList available_;
+    QStringList chosen_;
 };
 
 // Characters a column of the given pixel width holds in the report: the

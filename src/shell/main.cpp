@@ -12,7 +12,7 @@
 #include "data/client_check.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
-#include "shell/mainwindow/ana_form.h"
+#include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/menu_icons.h"
 #include "shell/mainwindow/program_texts.h"
 #include "shell/mainwindow/program_wiring.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     D_Dosya dosya;
     D_Genel genel(dosya);
     application.processEvents();
-    AnaF window(genel, arguments);
+    MainWindow window(genel, arguments);
     application.processEvents();
 
     ProgramWiring wiring(application, window, genel, instance);

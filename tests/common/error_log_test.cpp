@@ -25,8 +25,8 @@ const QDateTime kWhen(QDate(2008, 3, 5), QTime(14, 7, 9));
 
 class ErrorLogTest : public testing::Test {
 protected:
-    QString path() const { return m_dir.filePath(QStringLiteral("Hata.Ini")); }
-    QTemporaryDir m_dir;
+    QString path() const { return dir_.filePath(QStringLiteral("Hata.Ini")); }
+    QTemporaryDir dir_;
 };
 
 TEST_F(ErrorLogTest, FirstLineHasDateTimeDashMessageInCodePageWithCrLf)
@@ -68,7 +68,7 @@ TEST_F(ErrorLogTest, AMultiLineMessageStaysOneLine)
 
 TEST_F(ErrorLogTest, AnUnwritableLogReportsFailureWithoutThrowing)
 {
-    const QString blocked = m_dir.filePath(QStringLiteral("yok/Hata.Ini"));
+    const QString blocked = dir_.filePath(QStringLiteral("yok/Hata.Ini"));
     bool written = true;
     EXPECT_NO_THROW(written = AppendErrorLog(QStringLiteral("x"), kWhen, blocked));
     EXPECT_FALSE(written);
@@ -76,10 +76,10 @@ TEST_F(ErrorLogTest, AnUnwritableLogReportsFailureWithoutThrowing)
 
 TEST_F(ErrorLogTest, DefaultLogIsHataIniInTheIniFolder)
 {
-    setProgramFolder(m_dir.path());
+    setProgramFolder(dir_.path());
     EXPECT_TRUE(AppendErrorLog(QStringLiteral("ilk")));
     setProgramFolder(QString());
-    const QList<QByteArray> lines = linesOf(readBytes(m_dir.filePath(QStringLiteral("Data/Ini/Hata.Ini"))));
+    const QList<QByteArray> lines = linesOf(readBytes(dir_.filePath(QStringLiteral("Data/Ini/Hata.Ini"))));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines.front().endsWith(" - ilk\r"));
 }

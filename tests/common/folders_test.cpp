@@ -13,24 +13,24 @@ class FoldersTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedEnvironment = qgetenv("TERVONA_PROGRAM_DIR");
+        savedEnvironment_ = qgetenv("TERVONA_PROGRAM_DIR");
         qunsetenv("TERVONA_PROGRAM_DIR");
         setProgramFolder(QString());
-        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(dir_.isValid());
     }
     void TearDown() override
     {
         setProgramFolder(QString());
-        if (m_savedEnvironment.isEmpty())
+        if (savedEnvironment_.isEmpty())
             qunsetenv("TERVONA_PROGRAM_DIR");
         else
-            qputenv("TERVONA_PROGRAM_DIR", m_savedEnvironment);
+            qputenv("TERVONA_PROGRAM_DIR", savedEnvironment_);
     }
 
-    QString root() const { return m_dir.path() + u'/'; }
+    QString root() const { return dir_.path() + u'/'; }
 
-    QTemporaryDir m_dir;
-    QByteArray m_savedEnvironment;
+    QTemporaryDir dir_;
+    QByteArray savedEnvironment_;
 };
 
 TEST_F(FoldersTest, DefaultIsTheFolderOfTheRunningProgram)
@@ -42,7 +42,7 @@ TEST_F(FoldersTest, DefaultIsTheFolderOfTheRunningProgram)
 TEST_F(FoldersTest, EnvironmentThenExplicitFolderTakePrecedence)
 {
     QTemporaryDir other;
-    qputenv("TERVONA_PROGRAM_DIR", m_dir.path().toLocal8Bit());
+    qputenv("TERVONA_PROGRAM_DIR", dir_.path().toLocal8Bit());
     EXPECT_EQ(ProgramFolder(), root());
 
     setProgramFolder(other.path() + u'/');
@@ -54,8 +54,8 @@ TEST_F(FoldersTest, EnvironmentThenExplicitFolderTakePrecedence)
 
 TEST_F(FoldersTest, SubFoldersHaveTheirFixedNamesAndATrailingSeparator)
 {
-    setProgramFolder(m_dir.path());
-    QDir(m_dir.path()).mkpath("Defdizayn");
+    setProgramFolder(dir_.path());
+    QDir(dir_.path()).mkpath("Defdizayn");
     const struct {
         QString (*folder)();
         const char* relative;
@@ -78,11 +78,11 @@ TEST_F(FoldersTest, SubFoldersHaveTheirFixedNamesAndATrailingSeparator)
 
 TEST_F(FoldersTest, ShippedLayoutsBesideTheProgramServeAProgramFolderWithoutThem)
 {
-    setProgramFolder(m_dir.path());
+    setProgramFolder(dir_.path());
     const QString beside = QFileInfo("/proc/self/exe").canonicalFilePath().section('/', 0, -2) + "/Defdizayn";
     const bool made = !QFileInfo::exists(beside) && QDir().mkpath(beside);
     EXPECT_EQ(DefaultLayoutsFolder(), QDir::toNativeSeparators(beside) + QDir::separator());
-    QDir(m_dir.path()).mkpath("Defdizayn");
+    QDir(dir_.path()).mkpath("Defdizayn");
     EXPECT_EQ(DefaultLayoutsFolder(), root() + "Defdizayn/");
     if (made)
         QDir(beside).removeRecursively();
@@ -90,7 +90,7 @@ TEST_F(FoldersTest, ShippedLayoutsBesideTheProgramServeAProgramFolderWithoutThem
 
 TEST_F(FoldersTest, OnlyTheIniFolderIsCreatedWhenAskedFor)
 {
-    setProgramFolder(m_dir.path());
+    setProgramFolder(dir_.path());
     EXPECT_FALSE(QFileInfo::exists(DataFolder()));
     EXPECT_FALSE(QFileInfo::exists(ReportsFolder()));
     EXPECT_TRUE(QFileInfo(IniFolder()).isDir());
@@ -103,11 +103,11 @@ TEST_F(FoldersTest, OnlyTheIniFolderIsCreatedWhenAskedFor)
 
 TEST_F(FoldersTest, RelativeAndUntidyFoldersBecomeAbsoluteAndClean)
 {
-    setProgramFolder(m_dir.path() + QStringLiteral("//x/../"));
+    setProgramFolder(dir_.path() + QStringLiteral("//x/../"));
     EXPECT_EQ(ProgramFolder(), root());
 
     const QString saved = QDir::currentPath();
-    QDir::setCurrent(m_dir.path());
+    QDir::setCurrent(dir_.path());
     setProgramFolder(QStringLiteral("sub"));
     EXPECT_EQ(ProgramFolder(), root() + QStringLiteral("sub/"));
     QDir::setCurrent(saved);

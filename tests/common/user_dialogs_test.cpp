@@ -11,8 +11,8 @@ using Kind = ScriptedDialogs::Kind;
 
 class UserDialogsTest : public testing::Test {
 protected:
-    ScriptedDialogs m_dialogs;
-    ScopedUserDialogs m_use{m_dialogs};
+    ScriptedDialogs dialogs_;
+    ScopedUserDialogs use_{dialogs_};
 };
 
 TEST_F(UserDialogsTest, InfoBoxIsCaptionedWithTheApplicationTitle)
@@ -22,17 +22,17 @@ TEST_F(UserDialogsTest, InfoBoxIsCaptionedWithTheApplicationTitle)
     InfoBox(QStringLiteral("ikinci"));
     setApplicationTitle(QStringLiteral("Kavrelon Tervona"));
 
-    ASSERT_EQ(m_dialogs.shown().size(), 2);
-    EXPECT_EQ(m_dialogs.shown()[0].kind, Kind::Information);
-    EXPECT_EQ(m_dialogs.shown()[0].caption, QStringLiteral("Kavrelon Tervona - Bilgi"));
-    EXPECT_EQ(m_dialogs.shown()[0].text, QStringLiteral("Kayıt bulunamadı"));
-    EXPECT_EQ(m_dialogs.shown()[1].caption, QStringLiteral("Deneme - Bilgi"));
+    ASSERT_EQ(dialogs_.shown().size(), 2);
+    EXPECT_EQ(dialogs_.shown()[0].kind, Kind::Information);
+    EXPECT_EQ(dialogs_.shown()[0].caption, QStringLiteral("Kavrelon Tervona - Bilgi"));
+    EXPECT_EQ(dialogs_.shown()[0].text, QStringLiteral("Kayıt bulunamadı"));
+    EXPECT_EQ(dialogs_.shown()[1].caption, QStringLiteral("Deneme - Bilgi"));
 }
 
 TEST_F(UserDialogsTest, AbortWithInfoShowsTheBoxThenAbortsSilently)
 {
     EXPECT_NO_THROW(AbortWithInfo(false, QStringLiteral("gösterilmez")));
-    EXPECT_TRUE(m_dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs_.shown().isEmpty());
 
     bool takenForAnError = false;
     bool aborted = false;
@@ -47,7 +47,7 @@ TEST_F(UserDialogsTest, AbortWithInfoShowsTheBoxThenAbortsSilently)
     }
     EXPECT_TRUE(aborted);
     EXPECT_FALSE(takenForAnError);
-    EXPECT_EQ(m_dialogs.texts(), QStringList{QStringLiteral("Adı boş olamaz")});
+    EXPECT_EQ(dialogs_.texts(), QStringList{QStringLiteral("Adı boş olamaz")});
 }
 
 TEST_F(UserDialogsTest, AskYesNoPreselectsNoOnlyFor256)
@@ -63,30 +63,30 @@ TEST_F(UserDialogsTest, AskYesNoPreselectsNoOnlyFor256)
         {0, DialogAnswer::No, DialogAnswer::Yes},
     };
     for (const auto& c : cases) {
-        m_dialogs.clear();
-        m_dialogs.answer(c.answer);
+        dialogs_.clear();
+        dialogs_.answer(c.answer);
         EXPECT_EQ(AskYesNo(QStringLiteral("Devam?"), c.extra), c.answer);
-        ASSERT_EQ(m_dialogs.shown().size(), 1);
-        EXPECT_EQ(m_dialogs.shown()[0].kind, Kind::YesNo);
-        EXPECT_EQ(m_dialogs.shown()[0].caption, QStringLiteral("Soru"));
-        EXPECT_EQ(m_dialogs.shown()[0].preselected, c.preselected);
+        ASSERT_EQ(dialogs_.shown().size(), 1);
+        EXPECT_EQ(dialogs_.shown()[0].kind, Kind::YesNo);
+        EXPECT_EQ(dialogs_.shown()[0].caption, QStringLiteral("Soru"));
+        EXPECT_EQ(dialogs_.shown()[0].preselected, c.preselected);
     }
 }
 
 TEST_F(UserDialogsTest, AskRecordAsksTheTwoRecordQuestions)
 {
-    m_dialogs.answer(DialogAnswer::Yes);
+    dialogs_.answer(DialogAnswer::Yes);
     EXPECT_EQ(AskRecord(1), int(DialogAnswer::Yes));
-    m_dialogs.answer(DialogAnswer::Cancel);
+    dialogs_.answer(DialogAnswer::Cancel);
     EXPECT_EQ(AskRecord(2), int(DialogAnswer::Cancel));
 
-    ASSERT_EQ(m_dialogs.shown().size(), 2);
-    const auto& remove = m_dialogs.shown()[0];
+    ASSERT_EQ(dialogs_.shown().size(), 2);
+    const auto& remove = dialogs_.shown()[0];
     EXPECT_EQ(remove.kind, Kind::YesNo);
     EXPECT_EQ(remove.text, QStringLiteral("Bu kaydı silmek istediğinizden emin misiniz?"));
     EXPECT_EQ(remove.preselected, DialogAnswer::No);
     EXPECT_EQ(remove.caption, QStringLiteral("Soru"));
-    const auto& save = m_dialogs.shown()[1];
+    const auto& save = dialogs_.shown()[1];
     EXPECT_EQ(save.kind, Kind::YesNoCancel);
     EXPECT_EQ(save.text, QStringLiteral("Kart üzerindeki değişiklikleri kaydetmek ister misiniz?"));
     EXPECT_EQ(save.caption, QStringLiteral("Soru"));
@@ -98,25 +98,25 @@ TEST_F(UserDialogsTest, AskRecordOfAnotherKindReturnsTheKindAndShowsNothing)
         SCOPED_TRACE(kind);
         EXPECT_EQ(AskRecord(kind), kind);
     }
-    EXPECT_TRUE(m_dialogs.shown().isEmpty());
+    EXPECT_TRUE(dialogs_.shown().isEmpty());
 }
 
 TEST_F(UserDialogsTest, ScriptedDialogsRefuseQuestionsTheTestDidNotExpect)
 {
     EXPECT_THROW(AskYesNo(QStringLiteral("beklenmeyen")), UnexpectedDialog);
-    m_dialogs.answer(DialogAnswer::Cancel);
+    dialogs_.answer(DialogAnswer::Cancel);
     EXPECT_THROW(AskDeleteRecord(), UnexpectedDialog) << "a yes/no box has no Cancel";
     EXPECT_THROW(userDialogs().inputText(QStringLiteral("c"), QStringLiteral("p"), QString()), UnexpectedDialog);
 
-    m_dialogs.answerInput(QStringLiteral("51"));
-    m_dialogs.answerInput(std::nullopt);
-    EXPECT_FALSE(m_dialogs.allAnswersUsed());
+    dialogs_.answerInput(QStringLiteral("51"));
+    dialogs_.answerInput(std::nullopt);
+    EXPECT_FALSE(dialogs_.allAnswersUsed());
     EXPECT_EQ(userDialogs().inputText(QStringLiteral("Tervona"), QStringLiteral("Yeni Üye No yu giriniz"),
                                       QStringLiteral("101")),
               std::optional<QString>(QStringLiteral("51")));
     EXPECT_EQ(userDialogs().inputText(QStringLiteral("Tervona"), QStringLiteral("p"), QString()), std::nullopt);
-    EXPECT_TRUE(m_dialogs.allAnswersUsed());
-    EXPECT_EQ(m_dialogs.shown().back().kind, Kind::TextInput);
+    EXPECT_TRUE(dialogs_.allAnswersUsed());
+    EXPECT_EQ(dialogs_.shown().back().kind, Kind::TextInput);
 }
 
 TEST(UserDialogsFallback, WithoutInstalledDialogsQuestionsFailAndInformationPasses)

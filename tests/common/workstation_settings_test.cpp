@@ -34,8 +34,8 @@ void expectDefaults(const WorkstationSettings& s)
 
 class WorkstationSettingsTest : public testing::Test {
 protected:
-    QString path() const { return m_dir.filePath(QStringLiteral("Ayar.Ini")); }
-    QTemporaryDir m_dir;
+    QString path() const { return dir_.filePath(QStringLiteral("Ayar.Ini")); }
+    QTemporaryDir dir_;
 };
 
 TEST_F(WorkstationSettingsTest, MissingFileReadsAsDefaults)
@@ -117,13 +117,13 @@ TEST_F(WorkstationSettingsTest, SavingKeepsForeignKeysAndAHandWrittenRenkler)
 
 TEST_F(WorkstationSettingsTest, DefaultFileIsAyarIniInTheIniFolder)
 {
-    setProgramFolder(m_dir.path());
+    setProgramFolder(dir_.path());
     WorkstationSettings s;
     s.lastUserName = QStringLiteral("YETKILI");
     ASSERT_TRUE(SaveWorkstationSettings(s));
     setProgramFolder(QString());
 
-    const QString expected = m_dir.filePath(QStringLiteral("Data/Ini/Ayar.Ini"));
+    const QString expected = dir_.filePath(QStringLiteral("Data/Ini/Ayar.Ini"));
     EXPECT_TRUE(QFile::exists(expected));
     EXPECT_EQ(LoadWorkstationSettings(expected).lastUserName, QStringLiteral("YETKILI"));
 }

@@ -56,9 +56,9 @@ public:
     Connection& operator=(const Connection&) = delete;
     ~Connection()
     {
-        if (m_db) {
+        if (db_) {
             Status status;
-            isc_detach_database(status.vector, &m_db);
+            isc_detach_database(status.vector, &db_);
         }
     }
 
@@ -69,7 +69,7 @@ public:
         addParameter(dpb, isc_dpb_password, password.toStdString());
         const QByteArray path = address.toLocal8Bit();
         Status status;
-        isc_attach_database(status.vector, 0, path.constData(), &m_db, short(dpb.size()), dpb.data());
+        isc_attach_database(status.vector, 0, path.constData(), &db_, short(dpb.size()), dpb.data());
         return status;
     }
 
@@ -80,7 +80,7 @@ public:
                                    .toLocal8Bit();
         isc_tr_handle tr = 0;
         Status status;
-        isc_dsql_execute_immediate(status.vector, &m_db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
+        isc_dsql_execute_immediate(status.vector, &db_, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr);
         return status;
     }
 
@@ -89,10 +89,10 @@ public:
     {
         Status status;
         isc_tr_handle tr = 0;
-        if (isc_start_transaction(status.vector, &tr, 1, &m_db, 0, nullptr))
+        if (isc_start_transaction(status.vector, &tr, 1, &db_, 0, nullptr))
             return status;
         const QByteArray sql = statement.toUtf8();
-        if (isc_dsql_execute_immediate(status.vector, &m_db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
+        if (isc_dsql_execute_immediate(status.vector, &db_, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
             Status ignored;
             isc_rollback_transaction(ignored.vector, &tr);
             return status;
@@ -113,8 +113,8 @@ public:
         ISC_INT64 value = 0;
         short nullFlag = 0;
         const QByteArray sql = query.toUtf8();
-        bool ok = !isc_start_transaction(status.vector, &tr, 1, &m_db, 0, nullptr)
-            && !isc_dsql_allocate_statement(status.vector, &m_db, &stmt)
+        bool ok = !isc_start_transaction(status.vector, &tr, 1, &db_, 0, nullptr)
+            && !isc_dsql_allocate_statement(status.vector, &db_, &stmt)
             && !isc_dsql_prepare(status.vector, &tr, &stmt, 0, sql.constData(), SQL_DIALECT_V6, out);
         if (ok) {
             out->sqlvar[0].sqltype = SQL_INT64 + 1;
@@ -145,7 +145,7 @@ private:
         dpb += value;
     }
 
-    isc_db_handle m_db = 0;
+    isc_db_handle db_ = 0;
 };
 
 qint64 serverPid()

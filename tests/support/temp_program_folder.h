@@ -20,25 +20,25 @@
 class TempProgramFolder {
 public:
     TempProgramFolder()
-        : m_dir(QDir::tempPath() + QStringLiteral("/tervona-program-XXXXXX"))
+        : dir_(QDir::tempPath() + QStringLiteral("/tervona-program-XXXXXX"))
     {
-        if (!m_dir.isValid())
-            fail(QStringLiteral("cannot create a temporary program folder: %1").arg(m_dir.errorString()));
-        QDir root(m_dir.path());
+        if (!dir_.isValid())
+            fail(QStringLiteral("cannot create a temporary program folder: %1").arg(dir_.errorString()));
+        QDir root(dir_.path());
         if (!root.mkpath(QStringLiteral("Data/Ini")))
-            fail(QStringLiteral("cannot create %1/Data/Ini").arg(m_dir.path()));
+            fail(QStringLiteral("cannot create %1/Data/Ini").arg(dir_.path()));
     }
 
     TempProgramFolder(const TempProgramFolder&) = delete;
     TempProgramFolder& operator=(const TempProgramFolder&) = delete;
 
-    QString path() const { return m_dir.path(); }
-    QString dataPath() const { return m_dir.path() + QStringLiteral("/Data"); }
-    QString iniPath() const { return m_dir.path() + QStringLiteral("/Data/Ini"); }
-    QString filePath(const QString& relative) const { return m_dir.filePath(relative); }
+    QString path() const { return dir_.path(); }
+    QString dataPath() const { return dir_.path() + QStringLiteral("/Data"); }
+    QString iniPath() const { return dir_.path() + QStringLiteral("/Data/Ini"); }
+    QString filePath(const QString& relative) const { return dir_.filePath(relative); }
 
     // Keeps the folder after the test, for looking at what a failing test left.
-    void keep() { m_dir.setAutoRemove(false); }
+    void keep() { dir_.setAutoRemove(false); }
 
 private:
     [[noreturn]] static void fail(const QString& why)
@@ -48,5 +48,5 @@ private:
         throw std::runtime_error(text);
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir_;
 };

@@ -12,7 +12,7 @@
 #include "printing/ozel_rapor.h"
 #include "printing/rapor_sec.h"
 #include "reference/ui/reference_windows.h"
-#include "uicore/islem_form.h"
+#include "uicore/wait_form.h"
 #include "uicore/window_parts.h"
 
 #include <QApplication>
@@ -85,13 +85,13 @@ class BusyScope {
 public:
     explicit BusyScope(QWidget* window) : window_(window), wasActive_(window->isActiveWindow())
     {
-        ShowIslemF();
+        ShowWaitForm();
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
     ~BusyScope()
     {
         QApplication::restoreOverrideCursor();
-        HideIslemF();
+        HideWaitForm();
         if (wasActive_)
             window_->activateWindow();
     }

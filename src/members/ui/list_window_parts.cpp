@@ -4,7 +4,7 @@
 #include "common/ui/filter_form.h"
 #include "data/dataset.h"
 #include "reference/ui/reference_windows.h"
-#include "uicore/islem_form.h"
+#include "uicore/wait_form.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -64,14 +64,14 @@ QWidget* RangePair(QWidget* parent, QWidget* from, QWidget* to, const QString& b
 
 BusyScope::BusyScope(QWidget* window) : window_(window), wasActive_(window->isActiveWindow())
 {
-    ShowIslemF();
+    ShowWaitForm();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 BusyScope::~BusyScope()
 {
     QApplication::restoreOverrideCursor();
-    HideIslemF();
+    HideWaitForm();
     // The keys go back to the list, not to whatever the wait form's going
     // left active.
     if (wasActive_)

@@ -14,7 +14,7 @@
 #include "printing/rapor_sec.h"
 #include "uicore/window_parts.h"
 #include "uicore/form_registry.h"
-#include "uicore/islem_form.h"
+#include "uicore/wait_form.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -27,7 +27,7 @@ void SeciliCikti(ListGrid& grid)
 {
     if (!grid.dataSet().isActive())
         return;
-    Ze_SecCiktiF form(grid, grid.window());
+    SelectedOutputForm form(grid, grid.window());
     form.exec();
 }
 

@@ -20,9 +20,7 @@
 
 namespace tervona {
 
-std::function<void(ReportJob&)> Ze_SecCiktiF::preview;
-
-const QString Ze_SecCiktiF::kNote =
+const QString SelectedOutputForm::kNote =
     QStringLiteral("  Not Alan Uzunlukları, Tabloda ayarlanan uzunluktan \r\n  otomatik olarak alınır.");
 
 namespace {
@@ -40,8 +38,8 @@ int DefaultDisplayWidth(const FieldDef& field)
 
 } // namespace
 
-Ze_SecCiktiF::Ze_SecCiktiF(ListGrid& grid, QWidget* parent)
-    : QDialog(parent), grid_(grid), choice_(grid.dataSet().fieldNames())
+SelectedOutputForm::SelectedOutputForm(ListGrid& grid, QWidget* parent)
+    : QDialog(parent), showReport(ShowReportPreview), grid_(grid), choice_(grid.dataSet().fieldNames())
 {
     setObjectName(QStringLiteral("Ze_SecCiktiF"));
     setWindowTitle(ProgramWindowCaption());
@@ -133,13 +131,13 @@ Ze_SecCiktiF::Ze_SecCiktiF(ListGrid& grid, QWidget* parent)
     });
     connect(available_, &QListWidget::itemDoubleClicked, chooseOne_, &QPushButton::click);
     connect(chosen_, &QListWidget::itemDoubleClicked, giveBackOne_, &QPushButton::click);
-    connect(previewButton, &QPushButton::clicked, this, &Ze_SecCiktiF::showPreview);
+    connect(previewButton, &QPushButton::clicked, this, &SelectedOutputForm::showPreview);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     refresh(0, -1);
 }
 
-QList<int> Ze_SecCiktiF::selectedRows(QListWidget* list) const
+QList<int> SelectedOutputForm::selectedRows(QListWidget* list) const
 {
     QList<int> rows;
     for (QListWidgetItem* item : list->selectedItems())
@@ -149,7 +147,7 @@ QList<int> Ze_SecCiktiF::selectedRows(QListWidget* list) const
     return rows;
 }
 
-void Ze_SecCiktiF::refresh(int availableRow, int chosenRow)
+void SelectedOutputForm::refresh(int availableRow, int chosenRow)
 {
     available_->clear();
     available_->addItems(choice_.available());
@@ -167,12 +165,12 @@ void Ze_SecCiktiF::refresh(int availableRow, int chosenRow)
     giveBackAll_->setEnabled(choice_.canReturn());
 }
 
-int Ze_SecCiktiF::displayWidth(const QString& field) const
+int SelectedOutputForm::displayWidth(const QString& field) const
 {
     return widths_.value(field.toUpper(), 10);
 }
 
-std::vector<ListReportColumn> Ze_SecCiktiF::chosenColumns() const
+std::vector<ListReportColumn> SelectedOutputForm::chosenColumns() const
 {
     std::vector<ListReportColumn> columns;
     for (const QString& field : choice_.chosen()) {
@@ -182,12 +180,12 @@ std::vector<ListReportColumn> Ze_SecCiktiF::chosenColumns() const
     return columns;
 }
 
-void Ze_SecCiktiF::showPreview()
+void SelectedOutputForm::showPreview()
 {
     if (!choice_.readyForPreview())
         return;
     std::unique_ptr<ReportJob> job = BuildListReport(grid_.dataSet(), chosenColumns());
-    (preview ? preview : ShowReportPreview)(*job);
+    showReport(*job);
 }
 
 } // namespace tervona

@@ -19,18 +19,18 @@ class ReportJob;
 // "Seçili Çıktı": the user picks fields of a grid's data set and previews
 // them as the plain list report "Liste", columns as wide as they are in
 // the grid.
-class Ze_SecCiktiF : public QDialog {
+class SelectedOutputForm : public QDialog {
     Q_OBJECT
 public:
-    explicit Ze_SecCiktiF(ListGrid& grid, QWidget* parent = nullptr);
+    explicit SelectedOutputForm(ListGrid& grid, QWidget* parent = nullptr);
 
     const FieldChoice& choice() const { return choice_; }
     // The chosen fields with their headings and display widths, in order.
     std::vector<ListReportColumn> chosenColumns() const;
     int displayWidth(const QString& field) const;
 
-    // Shows the built report; tests look at it instead.
-    static std::function<void(ReportJob&)> preview;
+    // Shows the built report; the report preview unless replaced.
+    std::function<void(ReportJob&)> showReport;
 
     static const QString kNote;
 

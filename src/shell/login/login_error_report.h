@@ -6,7 +6,7 @@ namespace tervona::login {
 // error handler (the running TervonaApplication's), which logs and shows it
 // and does what its row says. Without that application object it is logged
 // and shown through the error table here, with the login counted as open
-// while K_PasswordF is shown.
+// while LoginDialog is shown.
 void ReportCurrentError();
 
 } // namespace tervona::login

@@ -1,25 +1,25 @@
 #include "shell/login/login_windows.h"
 
-#include "shell/login/k_password_f.h"
-#include "shell/login/k_personel_f.h"
-#include "shell/login/k_sifre_deg_f.h"
+#include "shell/login/login_dialog.h"
+#include "shell/login/user_card.h"
+#include "shell/login/password_change_dialog.h"
 #include "uicore/form_registry.h"
 
 namespace tervona {
 
 bool LoginWindows::runLogin(QWidget* parent) const
 {
-    return ShowFormModal(new K_PasswordF(genel_, hooks, parent)) == QDialog::Accepted;
+    return ShowFormModal(new LoginDialog(genel_, hooks, parent)) == QDialog::Accepted;
 }
 
 void LoginWindows::showUsersForm(QWidget* parent) const
 {
-    ShowFormModal(new K_PersonelF(genel_, hooks, parent));
+    ShowFormModal(new UserCard(genel_, users_, hooks, parent));
 }
 
 bool LoginWindows::showPasswordChange(QWidget* parent) const
 {
-    return ShowFormModal(new K_SifreDegF(genel_, hooks, parent)) == QDialog::Accepted;
+    return ShowFormModal(new PasswordChangeDialog(genel_, hooks, parent)) == QDialog::Accepted;
 }
 
 } // namespace tervona

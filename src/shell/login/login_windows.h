@@ -15,30 +15,32 @@ class QWidget;
 namespace tervona {
 
 class D_Genel;
+class UsersModule;
 
 class LoginWindows {
 public:
-    explicit LoginWindows(D_Genel& genel) : genel_(genel) {}
+    LoginWindows(D_Genel& genel, UsersModule& users) : genel_(genel), users_(users) {}
 
     // What the windows ask of the main window; the program fills it in.
     LoginHooks hooks;
 
-    // Shows K_PasswordF modally over parent. True when somebody logged in;
+    // Shows LoginDialog modally over parent. True when somebody logged in;
     // false when "Vazgeç" ended the program or, in restore mode, when the
     // one attempt did not log in. The session state, menu items and labels
     // are set through the hooks before it returns.
     bool runLogin(QWidget* parent) const;
 
-    // "Personel Kayıt": the users and rights window K_PersonelF.
+    // "Personel Kayıt": the users and rights window UserCard.
     void showUsersForm(QWidget* parent) const;
 
-    // "Şifre Değiştirme": K_SifreDegF. True when the password was changed;
+    // "Şifre Değiştirme": PasswordChangeDialog. True when the password was changed;
     // the caller then logs off, so that the administrator logs in with the
     // new one.
     bool showPasswordChange(QWidget* parent) const;
 
 private:
     D_Genel& genel_;
+    UsersModule& users_;
 };
 
 } // namespace tervona

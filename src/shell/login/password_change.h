@@ -6,7 +6,7 @@ namespace tervona {
 
 class D_Genel;
 
-// The administrator's password change (K_SifreDegF) without its window.
+// The administrator's password change (PasswordChangeDialog) without its window.
 // Checks the three boxes in order, each failure told to the user; then sets
 // the new password of the account the session is connected with (SYSDBA in
 // server mode) and, in server mode, the password the program itself checks

@@ -1,6 +1,6 @@
 #include "shell/login/rights_grid.h"
 
-#include "shell/login/personel_rules.h"
+#include "shell/login/users_module.h"
 
 #include <QHeaderView>
 

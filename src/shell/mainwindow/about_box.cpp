@@ -11,7 +11,7 @@
 
 namespace tervona {
 
-HakkindaF::HakkindaF(QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
 {
     const AboutTexts texts = AboutBoxTexts();
     setObjectName(QStringLiteral("HakkindaF"));

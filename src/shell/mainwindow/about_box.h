@@ -5,9 +5,9 @@
 namespace tervona {
 
 // "Hakkında": the program's name and version under the main window's caption.
-class HakkindaF : public QDialog {
+class AboutBox : public QDialog {
 public:
-    explicit HakkindaF(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 };
 
 } // namespace tervona

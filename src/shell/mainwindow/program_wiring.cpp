@@ -12,7 +12,7 @@
 #include "members/member_list_filter.h"
 #include "printing/prn_uye_list.h"
 #include "printing/rapor_sec.h"
-#include "shell/mainwindow/ana_form.h"
+#include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/error_actions.h"
 #include "shell/mainwindow/form_ayar.h"
 #include "shell/mainwindow/menu_images.h"
@@ -20,7 +20,7 @@
 #include "shell/mainwindow/single_instance.h"
 #include "shell/tervona_application.h"
 #include "uicore/form_registry.h"
-#include "uicore/islem_form.h"
+#include "uicore/wait_form.h"
 
 #include <QDialog>
 #include <QDir>
@@ -31,18 +31,18 @@
 
 namespace tervona {
 
-ProgramWiring::ProgramWiring(TervonaApplication& application, AnaF& window, D_Genel& genel,
+ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window, D_Genel& genel,
                              SingleInstanceGuard& instance)
     : application_(application),
       window_(window),
       genel_(genel),
       instance_(instance),
       settings_(genel),
+      users_(genel),
       reference_(genel),
       members_(genel),
       payments_(genel),
-      transfers_(genel),
-      loginWindows_(genel)
+      transfers_(genel)
 {
     wireErrorHandler();
     wireDataModule();
@@ -69,7 +69,7 @@ void ProgramWiring::wireErrorHandler()
         return c;
     };
     auto steps = std::make_shared<ErrorActionSteps>();
-    steps->hideWaitForm = [] { HideIslemF(); };
+    steps->hideWaitForm = [] { HideWaitForm(); };
     steps->disconnectMainDatabase = [this] { genel_.Disconnect(); };
     steps->dropMainConnection = [this] { genel_.Disconnect(); };
     steps->showConnectionSettings = [this] {

@@ -9,12 +9,13 @@
 #include "reference/reference_module.h"
 #include "reference/ui/reference_windows.h"
 #include "shell/login/login_windows.h"
+#include "shell/login/users_module.h"
 #include "shell/settings/settings_module.h"
 #include "shell/settings/settings_windows.h"
 
 namespace tervona {
 
-class AnaF;
+class MainWindow;
 class D_Genel;
 class SingleInstanceGuard;
 class TervonaApplication;
@@ -25,7 +26,7 @@ class TervonaApplication;
 // as the main window.
 class ProgramWiring {
 public:
-    ProgramWiring(TervonaApplication& application, AnaF& window, D_Genel& genel, SingleInstanceGuard& instance);
+    ProgramWiring(TervonaApplication& application, MainWindow& window, D_Genel& genel, SingleInstanceGuard& instance);
     ProgramWiring(const ProgramWiring&) = delete;
     ProgramWiring& operator=(const ProgramWiring&) = delete;
 
@@ -43,12 +44,13 @@ private:
     void wireExitAtLogin();
 
     TervonaApplication& application_;
-    AnaF& window_;
+    MainWindow& window_;
     D_Genel& genel_;
     SingleInstanceGuard& instance_;
 
     // The modules, in the order their rules go in place.
     SettingsModule settings_;
+    UsersModule users_;
     ReferenceModule reference_;
     MembersModule members_;
     PaymentsModule payments_;
@@ -59,7 +61,7 @@ private:
     MemberWindows memberWindows_{members_, referenceWindows_};
     PaymentWindows paymentWindows_{payments_, memberWindows_};
     TransferWindows transferWindows_{transfers_, memberWindows_};
-    LoginWindows loginWindows_;
+    LoginWindows loginWindows_{genel_, users_};
 };
 
 // The administrator password of the databases the program makes on its

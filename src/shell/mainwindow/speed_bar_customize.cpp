@@ -12,7 +12,7 @@
 
 namespace tervona {
 
-SpeedBarCustomizeF::SpeedBarCustomizeF(SpeedBar& bar, QWidget* parent) : QDialog(parent), bar_(bar)
+SpeedBarCustomizeDialog::SpeedBarCustomizeDialog(SpeedBar& bar, QWidget* parent) : QDialog(parent), bar_(bar)
 {
     setObjectName(QStringLiteral("SpeedBarCustomizeF"));
     setWindowTitle(QStringLiteral("Araç Çubuğunu Düzenle"));
@@ -67,7 +67,7 @@ SpeedBarCustomizeF::SpeedBarCustomizeF(SpeedBar& bar, QWidget* parent) : QDialog
         sections_->setCurrentRow(0);
 }
 
-void SpeedBarCustomizeF::showSection(int row)
+void SpeedBarCustomizeDialog::showSection(int row)
 {
     filling_ = true;
     buttons_->clear();
@@ -84,14 +84,14 @@ void SpeedBarCustomizeF::showSection(int row)
     filling_ = false;
 }
 
-void SpeedBarCustomizeF::refreshButtons()
+void SpeedBarCustomizeDialog::refreshButtons()
 {
     const int row = buttons_->currentRow();
     showSection(sections_->currentRow());
     buttons_->setCurrentRow(row);
 }
 
-void SpeedBarCustomizeF::moveCurrent(int steps)
+void SpeedBarCustomizeDialog::moveCurrent(int steps)
 {
     if (QListWidgetItem* item = buttons_->currentItem())
         bar_.moveButton(item->data(Qt::UserRole).toString(), steps);

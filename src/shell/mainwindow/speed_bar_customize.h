@@ -13,9 +13,9 @@ class SpeedBar;
 // shows it. Ticking shows a button at the end of the bar; the shown ones
 // can be moved up and down. Changes apply at once; the bar saves its
 // arrangement when the dialog closes.
-class SpeedBarCustomizeF : public QDialog {
+class SpeedBarCustomizeDialog : public QDialog {
 public:
-    explicit SpeedBarCustomizeF(SpeedBar& bar, QWidget* parent = nullptr);
+    explicit SpeedBarCustomizeDialog(SpeedBar& bar, QWidget* parent = nullptr);
 
     // "Orjinal durumuna getir" in the dialog: what the main window does for reset.
     std::function<void()> onReset;

@@ -1,7 +1,7 @@
 // "Parasal Ayarlar": the union's currency and the money precision.
 #include "shell/settings/settings_pages.h"
 
-#include "shell/settings/settings_field_binder.h"
+#include "dataui/field_binder.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,7 +15,7 @@ namespace tervona::settings {
 namespace {
 
 // A symbol as it will appear beside amounts.
-QLabel* SymbolShown(const QString& field, SettingsFieldBinder& binder, QWidget* parent)
+QLabel* SymbolShown(const QString& field, FieldBinder& binder, QWidget* parent)
 {
     QLabel* label = PlainLabel(QString(), parent);
     label->setObjectName(field + QStringLiteral("_Goster"));
@@ -24,17 +24,17 @@ QLabel* SymbolShown(const QString& field, SettingsFieldBinder& binder, QWidget* 
     f.setPointSizeF(f.pointSizeF() * 1.4);
     label->setFont(f);
     label->setMinimumWidth(60);
-    binder.bindLabel(label, field);
+    binder.bind(label, field);
     return label;
 }
 
-void AddUnitRow(QGridLayout* grid, int row, const QString& caption, const QString& field, SettingsFieldBinder& binder,
+void AddUnitRow(QGridLayout* grid, int row, const QString& caption, const QString& field, FieldBinder& binder,
                 QWidget* owner, bool showSymbol)
 {
     QLabel* label = PlainLabel(caption, owner);
     auto* edit = new QLineEdit(owner);
     edit->setObjectName(field);
-    binder.bindText(edit, field);
+    binder.bind(edit, field, TextOptions{.emptyIsNull = true});
     label->setBuddy(edit);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
@@ -44,7 +44,7 @@ void AddUnitRow(QGridLayout* grid, int row, const QString& caption, const QStrin
 
 } // namespace
 
-QWidget* MakeMoneyPage(SettingsFieldBinder& binder)
+QWidget* MakeMoneyPage(FieldBinder& binder)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ParasalPage"));

@@ -3,7 +3,7 @@
 #include "data/d_genel.h"
 #include "data/dataset.h"
 #include "shell/settings/counter_change.h"
-#include "shell/settings/settings_field_binder.h"
+#include "dataui/field_binder.h"
 #include "uicore/window_parts.h"
 #include "shell/settings/settings_pages.h"
 
@@ -17,7 +17,7 @@
 
 namespace tervona::settings {
 
-NumberSettingsPage::NumberSettingsPage(D_Genel& genel, SettingsFieldBinder& binder, QWidget* parent)
+NumberSettingsPage::NumberSettingsPage(D_Genel& genel, FieldBinder& binder, QWidget* parent)
     : QWidget(parent), genel_(genel), binder_(binder)
 {
     setObjectName(QStringLiteral("UyeNoKararNoPage"));
@@ -106,7 +106,7 @@ QGroupBox* NumberSettingsPage::makeDecisionSchemeGroup()
     form->addRow(PlainLabel(QStringLiteral("Karar Sayısı :"), fixedDecision_), number);
     auto* date = new QLineEdit(fixedDecision_);
     date->setObjectName(QStringLiteral("UYEOLUSTARIHI"));
-    binder_.bindDate(date, QStringLiteral("UYEOLUSTARIHI"));
+    binder_.bindDate(date, QStringLiteral("UYEOLUSTARIHI"), BadDate::Undo);
     form->addRow(PlainLabel(QStringLiteral("Karar Tarihi :"), fixedDecision_), date);
     line->addWidget(fixedDecision_, 1);
     return group;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataui/field_binder.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -12,13 +14,12 @@ class D_Genel;
 
 namespace tervona::settings {
 
-class SettingsFieldBinder;
 
 // "Üye No ve Karar No": the member-number and decision-number counters and
 // schemes.
 class NumberSettingsPage : public QWidget {
 public:
-    NumberSettingsPage(D_Genel& genel, SettingsFieldBinder& binder, QWidget* parent = nullptr);
+    NumberSettingsPage(D_Genel& genel, FieldBinder& binder, QWidget* parent = nullptr);
 
     // The counter boxes as the window opens: the numbers the next records
     // would get.
@@ -34,7 +35,7 @@ private:
     QWidget* makeCounterRow(const QString& caption, const QString& name, QLineEdit*& box, const QString& counter);
 
     D_Genel& genel_;
-    SettingsFieldBinder& binder_;
+    FieldBinder& binder_;
     QLineEdit* memberNumber_ = nullptr;
     QLineEdit* decisionNumber_ = nullptr;
     QGroupBox* decisionCounter_ = nullptr;

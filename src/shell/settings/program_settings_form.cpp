@@ -6,7 +6,7 @@
 #include "data/session_state.h"
 #include "shell/settings/ayar_save_rules.h"
 #include "shell/settings/backup_settings_page.h"
-#include "shell/settings/settings_field_binder.h"
+#include "dataui/field_binder.h"
 #include "shell/settings/settings_module.h"
 #include "uicore/window_parts.h"
 #include "shell/settings/number_settings_page.h"
@@ -44,7 +44,7 @@ ProgramSettingsForm::ProgramSettingsForm(SettingsModule& module, QWidget* parent
     setWindowTitle(QStringLiteral("Program Ayarları"));
     if (!genel_.Ayar_Ds.isActive())
         genel_.Ayar_Ds.open();
-    binder_ = new SettingsFieldBinder(genel_.Ayar_Ds, this);
+    binder_ = new FieldBinder(genel_.Ayar_Ds, this);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(MakeTitleStrip(QStringLiteral("Program Ayarları"), this));

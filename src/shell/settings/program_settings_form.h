@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataui/field_binder.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -15,7 +17,6 @@ class SettingsModule;
 namespace tervona::settings {
 
 class BackupSettingsPage;
-class SettingsFieldBinder;
 class NumberSettingsPage;
 
 // K_PrgAyarF, "Program Ayarları": the organisation settings of the AYAR row
@@ -49,7 +50,7 @@ private:
 
     SettingsModule& module_;
     D_Genel& genel_;
-    SettingsFieldBinder* binder_;
+    FieldBinder* binder_;
     QTreeWidget* tree_;
     QStackedWidget* pages_;
     QLabel* heading_;

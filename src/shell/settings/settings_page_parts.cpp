@@ -1,6 +1,6 @@
 #include "shell/settings/settings_pages.h"
 
-#include "shell/settings/settings_field_binder.h"
+#include "dataui/field_binder.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -19,12 +19,12 @@ QLabel* PlainLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QLineEdit* AddBoundLine(QFormLayout* form, const QString& caption, const QString& field, SettingsFieldBinder& binder)
+QLineEdit* AddBoundLine(QFormLayout* form, const QString& caption, const QString& field, FieldBinder& binder)
 {
     QWidget* owner = form->parentWidget();
     auto* edit = new QLineEdit(owner);
     edit->setObjectName(field);
-    binder.bindText(edit, field);
+    binder.bind(edit, field, TextOptions{.emptyIsNull = true});
     QLabel* label = PlainLabel(caption, owner);
     label->setBuddy(edit);
     form->addRow(label, edit);
@@ -32,7 +32,7 @@ QLineEdit* AddBoundLine(QFormLayout* form, const QString& caption, const QString
 }
 
 QGroupBox* MakeChoiceGroup(const QString& title, const QStringList& captions, const QString& field,
-                           const QList<QVariant>& values, SettingsFieldBinder& binder, int columns)
+                           const QList<QVariant>& values, FieldBinder& binder, int columns)
 {
     auto* box = new QGroupBox(title);
     box->setObjectName(field);
@@ -45,7 +45,7 @@ QGroupBox* MakeChoiceGroup(const QString& title, const QStringList& captions, co
         group->addButton(radio, i);
         grid->addWidget(radio, i % rows, i / rows);
     }
-    binder.bindChoice(group, field, values);
+    binder.bind(group, field, values);
     return box;
 }
 

@@ -1,7 +1,7 @@
 // The pages of plain texts: the union, the field captions and the reminder.
 #include "shell/settings/settings_pages.h"
 
-#include "shell/settings/settings_field_binder.h"
+#include "dataui/field_binder.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -11,7 +11,7 @@
 
 namespace tervona::settings {
 
-QWidget* MakeUnionPage(SettingsFieldBinder& binder)
+QWidget* MakeUnionPage(FieldBinder& binder)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SendikaPage"));
@@ -28,7 +28,7 @@ QWidget* MakeUnionPage(SettingsFieldBinder& binder)
     address->setObjectName(QStringLiteral("ADRES1"));
     address->setTabChangesFocus(true);
     address->setMinimumHeight(90);
-    binder.bindMemo(address, QStringLiteral("ADRES1"));
+    binder.bind(address, QStringLiteral("ADRES1"), TextOptions{.emptyIsNull = true, .crLfLines = true});
     QLabel* label = PlainLabel(QStringLiteral("Adres : "), page);
     label->setBuddy(address);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,7 +36,7 @@ QWidget* MakeUnionPage(SettingsFieldBinder& binder)
     return page;
 }
 
-QWidget* MakeCaptionsPage(SettingsFieldBinder& binder)
+QWidget* MakeCaptionsPage(FieldBinder& binder)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("DegisebilirAlanlarPage"));
@@ -58,14 +58,14 @@ QWidget* MakeCaptionsPage(SettingsFieldBinder& binder)
     return page;
 }
 
-QWidget* MakeReminderPage(SettingsFieldBinder& binder)
+QWidget* MakeReminderPage(FieldBinder& binder)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("HatirlaticiPage"));
     auto* column = new QVBoxLayout(page);
     auto* birthdays = new QCheckBox(QStringLiteral("Doğum günü gelen üyeleri hatırlat"), page);
     birthdays->setObjectName(QStringLiteral("DOGUMUYAR"));
-    binder.bindCheck(birthdays, QStringLiteral("DOGUMUYAR"), 1, 0);
+    binder.bind(birthdays, QStringLiteral("DOGUMUYAR"), 1, 0);
     column->addWidget(birthdays);
     column->addStretch();
     return page;

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         GridFixture::SetUp();
-        Ze_SecCiktiF::preview = [this](ReportJob& job) {
+        lookAtReport = [this](ReportJob& job) {
             ++previews;
             const ReportDefinition& report = job.report(0);
             for (const ReportItem& item : report.band(ReportBandKind::Title).items)
@@ -35,11 +35,6 @@ protected:
             rows = report.master->rowCount();
             pages = job.pageCount();
         };
-    }
-    void TearDown() override
-    {
-        Ze_SecCiktiF::preview = nullptr;
-        GridFixture::TearDown();
     }
 
     template <typename T>
@@ -68,6 +63,8 @@ protected:
         Child<QPushButton>(form, button)->click();
     }
 
+    // Takes the place of the preview window.
+    std::function<void(ReportJob&)> lookAtReport;
     int previews = 0;
     QStringList titles, headings, cellTexts;
     std::vector<ReportItem> cells;
@@ -78,7 +75,8 @@ protected:
 TEST_F(SelectedOutputTest, ListsTheFieldsSortedWithNothingChosen)
 {
     ListGrid grid(*data, Design());
-    Ze_SecCiktiF form(grid);
+    SelectedOutputForm form(grid);
+    form.showReport = lookAtReport;
     EXPECT_EQ(Items(Child<QListWidget>(form, "ListMevcut")),
               QStringList({QStringLiteral("ADI"), QStringLiteral("ADRES"), QStringLiteral("AIDAT"),
                            QStringLiteral("BLUYEKODU"), QStringLiteral("GIRIS")}));
@@ -94,7 +92,8 @@ TEST_F(SelectedOutputTest, ListsTheFieldsSortedWithNothingChosen)
 TEST_F(SelectedOutputTest, WidthsComeFromTheGridColumns)
 {
     ListGrid grid(*data, Design());
-    Ze_SecCiktiF form(grid);
+    SelectedOutputForm form(grid);
+    form.showReport = lookAtReport;
     const int average = QFontMetrics(grid.font()).averageCharWidth();
     EXPECT_EQ(form.displayWidth(QStringLiteral("ADRES")), DisplayWidthInCharacters(200, average, 0));
     EXPECT_EQ(form.displayWidth(QStringLiteral("BLUYEKODU")), DisplayWidthInCharacters(60, average, 0));
@@ -104,7 +103,8 @@ TEST_F(SelectedOutputTest, WidthsComeFromTheGridColumns)
 TEST_F(SelectedOutputTest, PreviewListsTheChosenFieldsInTheChosenOrder)
 {
     ListGrid grid(*data, Design());
-    Ze_SecCiktiF form(grid);
+    SelectedOutputForm form(grid);
+    form.showReport = lookAtReport;
     Move(form, "ListMevcut", QStringLiteral("ADRES"), "BtnSec");
     Move(form, "ListMevcut", QStringLiteral("BLUYEKODU"), "BtnSec");
     Move(form, "ListMevcut", QStringLiteral("ADI"), "BtnSec");
@@ -132,7 +132,8 @@ TEST_F(SelectedOutputTest, PreviewListsTheChosenFieldsInTheChosenOrder)
 TEST_F(SelectedOutputTest, PreviewWithoutAChosenFieldTellsTheUser)
 {
     ListGrid grid(*data, Design());
-    Ze_SecCiktiF form(grid);
+    SelectedOutputForm form(grid);
+    form.showReport = lookAtReport;
     Child<QPushButton>(form, "BtnOnIzleme")->click();
     EXPECT_EQ(previews, 0);
     ASSERT_EQ(dialogs.shown().size(), 1);
@@ -143,7 +144,8 @@ TEST_F(SelectedOutputTest, PreviewWithoutAChosenFieldTellsTheUser)
 TEST_F(SelectedOutputTest, AllAndBackAgainEnableTheButtonsOfTheFullList)
 {
     ListGrid grid(*data, Design());
-    Ze_SecCiktiF form(grid);
+    SelectedOutputForm form(grid);
+    form.showReport = lookAtReport;
     Child<QPushButton>(form, "BtnHepsiniSec")->click();
     EXPECT_EQ(Child<QListWidget>(form, "ListMevcut")->count(), 0);
     EXPECT_EQ(Child<QListWidget>(form, "ListSecilen")->count(), 5);

@@ -5,7 +5,7 @@
 #include "common/program_version.h"
 #include "shell/exception_report.h"
 #include "uicore/form_registry.h"
-#include "shell/login/k_password_f.h"
+#include "shell/login/login_dialog.h"
 #include "shell/login/login_rules.h"
 #include "shell/login/user_password.h"
 #include "shell/login/user_password_upgrade.h"
@@ -168,7 +168,7 @@ TEST_F(ClientLogin, AccountWithoutRightsIsToldAtLogin)
     const fb::FbError e = errorOf([&] { rules.attempt(account->name(), account->password()); });
     EXPECT_EQ(e.facts().kind, DbErrorKind::NoPermissionSelect);
 
-    K_PasswordF form(genel, hooks);
+    LoginDialog form(genel, hooks);
     OpenFormScope open(form.objectName());
     form.show();
     form.EditUser->setText(account->name());

@@ -12,10 +12,10 @@
 #include "data/fb/fb_transaction.h"
 #include "shell/login/login_hooks.h"
 #include "uicore/form_registry.h"
-#include "shell/login/k_password_f.h"
-#include "shell/login/k_personel_f.h"
-#include "shell/login/k_sifre_deg_f.h"
-#include "shell/login/k_yardim_f.h"
+#include "shell/login/login_dialog.h"
+#include "shell/login/user_card.h"
+#include "shell/login/password_change_dialog.h"
+#include "shell/login/login_help_dialog.h"
 #include "shell/login/login_rules.h"
 #include "shell/login/user_password.h"
 #include "shell/login/user_rights.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     LoginHooks hooks;
 
     if (which == QLatin1String("login")) {
-        K_PasswordF form(genel, hooks);
+        LoginDialog form(genel, hooks);
         OpenFormScope open(form.objectName());
         form.show();
         return application.exec();
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
                 notes.write(toCp1254(QStringLiteral("Kurulum notları\r\n\r\n1. Firebird 3 sunucusunu kurunuz.\r\n"
                                                     "2. Ağ ayarlarını yapınız: sunucu adı, veri tabanı yolu.\r\n")));
         }
-        K_YardimF form;
+        LoginHelpDialog form;
         form.show();
         return application.exec();
     }
@@ -98,11 +98,12 @@ int main(int argc, char** argv)
     genel.Personel_Ds.open();
     int result = 0;
     if (which == QLatin1String("password")) {
-        K_SifreDegF form(genel, hooks);
+        PasswordChangeDialog form(genel, hooks);
         form.show();
         result = application.exec();
     } else {
-        K_PersonelF form(genel, hooks);
+        UsersModule users(genel);
+        UserCard form(genel, users, hooks);
         OpenFormScope open(form.objectName());
         form.show();
         form.pages()->setCurrentIndex(args.value(2, QStringLiteral("0")).toInt());

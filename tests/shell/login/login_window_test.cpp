@@ -4,8 +4,8 @@
 
 #include "common/cp1254.h"
 #include "uicore/form_registry.h"
-#include "shell/login/k_password_f.h"
-#include "shell/login/k_yardim_f.h"
+#include "shell/login/login_dialog.h"
+#include "shell/login/login_help_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,7 +36,7 @@ protected:
                 SaveWorkstationSettings(s);
             }
         };
-        form = std::make_unique<K_PasswordF>(genel, hooks);
+        form = std::make_unique<LoginDialog>(genel, hooks);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
@@ -50,7 +50,7 @@ protected:
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     OpenFormScope open{QStringLiteral("K_PasswordF")};
-    std::unique_ptr<K_PasswordF> form;
+    std::unique_ptr<LoginDialog> form;
     QList<QPair<QString, bool>> menu;
     QString sessionLabel;
     int afterLogin = 0;
@@ -145,7 +145,7 @@ TEST(InstallationHelp, ShowsKurulumTxtOrSaysItIsMissing)
 {
     TempProgramFolder folder;
     setProgramFolder(folder.path());
-    EXPECT_EQ(K_YardimF::helpText(), QStringLiteral("Yardım dosyası bulunamadı"));
+    EXPECT_EQ(LoginHelpDialog::helpText(), QStringLiteral("Yardım dosyası bulunamadı"));
 
     // Named in any letter case, in the code page of the program.
     const QString text = QStringLiteral("Kurulum adımları:\r\nŞifre ve ağ ayarları");
@@ -153,9 +153,9 @@ TEST(InstallationHelp, ShowsKurulumTxtOrSaysItIsMissing)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(toCp1254(text));
     file.close();
-    EXPECT_EQ(K_YardimF::helpText(), text);
+    EXPECT_EQ(LoginHelpDialog::helpText(), text);
 
-    K_YardimF help;
+    LoginHelpDialog help;
     EXPECT_EQ(help.findChild<QLabel*>(QStringLiteral("Baslik"))->text(),
               QStringLiteral("Kavrelon Tervona Kurulum Yardımı"));
     setProgramFolder({});

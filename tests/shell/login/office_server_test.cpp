@@ -15,7 +15,7 @@
 #include "members/members_module.h"
 #include "reference/reference_module.h"
 #include "shell/login/login_rules.h"
-#include "shell/login/personel_rules.h"
+#include "shell/login/users_module.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -193,7 +193,7 @@ TEST_F(OfficeServer, ServerInitThenAdministratorAndUserWorkFromClients)
 
     a.addBranch(QStringLiteral("IST"), QStringLiteral("I"));
     {
-        PersonelRules users(a.genel);
+        UsersModule users(a.genel);
         users.start();
         DataSet& ds = users.dataSet();
         ds.insert();

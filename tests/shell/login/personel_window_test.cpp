@@ -5,7 +5,7 @@
 #include "common/shell_open.h"
 #include "dataui/record_navigator.h"
 #include "data/account_admin.h"
-#include "shell/login/k_personel_f.h"
+#include "shell/login/user_card.h"
 #include "shell/login/rights_grid.h"
 #include "shell/login/user_password.h"
 #include "shell/login/user_rights.h"
@@ -36,13 +36,15 @@ protected:
         UserRights(genel).Yetkilendir(QStringLiteral("ALI"), {false, true, false, false});
         genel.Personel_Ds.close();
         genel.Personel_Ds.open();
-        form = std::make_unique<K_PersonelF>(genel, hooks);
+        users = std::make_unique<UsersModule>(genel);
+        form = std::make_unique<UserCard>(genel, *users, hooks);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     void TearDown() override
     {
         form.reset();
+        users.reset();
         AccountAdmin accounts(genel.Tervona_DB, ConnectMode::Server);
         if (accounts.exists(QStringLiteral("VELI")))
             accounts.remove(QStringLiteral("VELI"));
@@ -62,7 +64,8 @@ protected:
         return form->findChild<W*>(QLatin1String(name));
     }
 
-    std::unique_ptr<K_PersonelF> form;
+    std::unique_ptr<UsersModule> users;
+    std::unique_ptr<UserCard> form;
 };
 
 TEST_F(UsersWindow, RightsShowAsVarAndYokAndAClickFlipsThem)
@@ -137,6 +140,34 @@ TEST_F(UsersWindow, NewUserThroughTheWindow)
               (Rights{true, false, true, false}));
     EXPECT_TRUE(form->box(QStringLiteral("USERNAME"))->isReadOnly());
     EXPECT_TRUE(form->box(QStringLiteral("USERPWD"))->text().isEmpty());
+}
+
+// The users' rules belong to the session, not to the window: a user saved
+// after the window closed still gets an account, and the closed window is
+// told nothing.
+TEST_F(UsersWindow, TheRulesOutliveTheWindow)
+{
+    form.reset();
+    ds().last();
+    ds().insert();
+    ds().setValue(QStringLiteral("USERNAME"), QStringLiteral("VELI"));
+    ds().setValue(QStringLiteral("ADI"), QStringLiteral("Veli"));
+    ds().setValue(QStringLiteral("SOYADI"), QStringLiteral("Şahin"));
+    ds().setValue(QStringLiteral("SUBEKODU"), QStringLiteral("ANK"));
+    users->setTypedPassword(QStringLiteral("sifre7"));
+    ds().post();
+    ds().first();
+
+    EXPECT_TRUE(AccountAdmin(genel.Tervona_DB, ConnectMode::Server).exists(QStringLiteral("VELI")));
+    EXPECT_TRUE(users->typedPassword().isEmpty());
+
+    form = std::make_unique<UserCard>(genel, *users, hooks);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (ds().first(); !ds().eof() && ds().value(QStringLiteral("USERNAME")).toString() != QLatin1String("ALI");)
+        ds().next();
+    EXPECT_EQ(form->box(QStringLiteral("USERNAME"))->text(), QStringLiteral("ALI"));
+    EXPECT_EQ(form->rightsGrid()->cellText(1), QStringLiteral("Var")) << "the window shows each user's rights again";
 }
 
 TEST_F(UsersWindow, ClosingAsksAboutUnsavedChanges)

@@ -1,7 +1,7 @@
 // The main window's first activation with the login's own rules on a real
 // database (embedded engine, server mode): the first-run settings, the
 // session labels, the union's name in the title and the menu after login.
-#include "shell/mainwindow/ana_form.h"
+#include "shell/mainwindow/main_window.h"
 
 #include "common/folders.h"
 #include "common/scripted_dialogs.h"
@@ -30,7 +30,7 @@ protected:
         setProgramFolder(dir.path());
         EnsureFolder(DataFolder());
         ASSERT_TRUE(CreateDatabasesIfMissing(DataFolder(), "geheim"));
-        window = std::make_unique<AnaF>(genel, StartArguments{});
+        window = std::make_unique<MainWindow>(genel, StartArguments{});
         LoginHooks hooks;
         hooks.setMenuItemVisible = [this](const QString& name, bool visible) {
             window->setMenuItemVisible(name, visible);
@@ -71,7 +71,7 @@ protected:
     ScopedUserDialogs scoped{dialogs};
     D_Dosya dosya;
     D_Genel genel{dosya};
-    std::unique_ptr<AnaF> window;
+    std::unique_ptr<MainWindow> window;
     QString password = "geheim";
     QString unionNameTyped;
     int logins = 0;

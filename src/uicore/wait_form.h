@@ -6,13 +6,13 @@ class QLabel;
 
 namespace tervona {
 
-// IslemF, the wait form: a frameless window on top of all others in the
+// WaitForm, the wait form: a frameless window on top of all others in the
 // middle of the screen, "Lütfen Bekleyiniz...", a turning sign and the
 // main window's caption. Made once, at the main window's first activation;
 // windows show it around long operations.
-class IslemF : public QWidget {
+class WaitForm : public QWidget {
 public:
-    explicit IslemF(QWidget* parent = nullptr);
+    explicit WaitForm(QWidget* parent = nullptr);
 
     // Shows it (with the main window's caption) and paints it at once.
     void showAndPaint();
@@ -32,9 +32,9 @@ private:
 // The program's one wait form, showing the main window's caption. The main
 // window creates it at its first activation as its owner; otherwise it is
 // created without one on first use.
-void CreateIslemF(QWidget* owner);
-void ShowIslemF();
-void HideIslemF();  // does nothing before the form exists
-IslemF* islemF();   // null before it exists
+void CreateWaitForm(QWidget* owner);
+void ShowWaitForm();
+void HideWaitForm();  // does nothing before the form exists
+WaitForm* islemF();   // null before it exists
 
 } // namespace tervona

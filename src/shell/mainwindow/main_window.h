@@ -24,19 +24,19 @@ class DataSet;
 class MenuPanel;
 class SpeedBar;
 
-// AnaF, the main window: the union's name in the title strip, the main
+// MainWindow, the main window: the union's name in the title strip, the main
 // menu, the navigation tree built from it, the menu panel of the selected
 // node, the session labels and the toolbar. The login and everything after
 // it run at its first activation.
 //
 // What a menu item does is registered by action; an item whose action has
 // no handler is disabled, in the menu, the panel and the toolbar alike.
-class AnaF : public QMainWindow {
+class MainWindow : public QMainWindow {
 public:
     // menu: the program's main menu unless a test gives its own.
-    AnaF(D_Genel& genel, const StartArguments& arguments, MainMenu menu, QWidget* parent = nullptr);
-    AnaF(D_Genel& genel, const StartArguments& arguments, QWidget* parent = nullptr);
-    ~AnaF() override;
+    MainWindow(D_Genel& genel, const StartArguments& arguments, MainMenu menu, QWidget* parent = nullptr);
+    MainWindow(D_Genel& genel, const StartArguments& arguments, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     using ActionHandler = std::function<void(const MenuItem& item)>;
     void setActionHandler(MenuAction action, ActionHandler handler);

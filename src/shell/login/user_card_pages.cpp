@@ -1,5 +1,5 @@
 // The three pages of the users window.
-#include "shell/login/k_personel_f.h"
+#include "shell/login/user_card.h"
 
 #include "dataui/field_binder.h"
 #include "shell/login/guarded_action.h"
@@ -33,7 +33,7 @@ QPushButton* pageButton(const QString& text, const QString& name, QWidget* paren
 
 } // namespace
 
-QWidget* K_PersonelF::buildGeneralPage()
+QWidget* UserCard::buildGeneralPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("GenelBilgiler"));
@@ -75,8 +75,8 @@ QWidget* K_PersonelF::buildGeneralPage()
     branchLayout->addWidget(branch, 1);
     branchLayout->addWidget(find);
     branchLayout->addWidget(clear);
-    connect(find, &QPushButton::clicked, this, &K_PersonelF::findBranch);
-    connect(clear, &QPushButton::clicked, this, &K_PersonelF::clearBranch);
+    connect(find, &QPushButton::clicked, this, &UserCard::findBranch);
+    connect(clear, &QPushButton::clicked, this, &UserCard::clearBranch);
 
     auto* typeGroup = new QGroupBox(QStringLiteral(" Kullanıcı Tipi "), page);
     typeGroup->setObjectName(QStringLiteral("SUBEMERKEZ"));
@@ -91,7 +91,7 @@ QWidget* K_PersonelF::buildGeneralPage()
     typeLayout->addWidget(branchUser);
     typeLayout->addWidget(headOffice);
     typeLayout->addStretch();
-    connect(types, &QButtonGroup::idClicked, this, &K_PersonelF::chooseUserType);
+    connect(types, &QButtonGroup::idClicked, this, &UserCard::chooseUserType);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(branchGroup, 3);
@@ -103,7 +103,7 @@ QWidget* K_PersonelF::buildGeneralPage()
     return page;
 }
 
-QWidget* K_PersonelF::buildPrivatePage()
+QWidget* UserCard::buildPrivatePage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("OzelBilgiler"));
@@ -118,7 +118,7 @@ QWidget* K_PersonelF::buildPrivatePage()
     };
     row(QStringLiteral("Cep Tel. "), textBox(QStringLiteral("CEP_TEL"), page));
     auto* mail = pageButton(QStringLiteral("Mail yaz"), QStringLiteral("MailYazBtn"), page);
-    connect(mail, &QPushButton::clicked, this, &K_PersonelF::writeMail);
+    connect(mail, &QPushButton::clicked, this, &UserCard::writeMail);
     row(QStringLiteral("E-Mail "), textBox(QStringLiteral("E_MAIL"), page), mail);
     row(QStringLiteral("Banka Adı "), textBox(QStringLiteral("BANKA_ADI"), page));
     row(QStringLiteral("Hesap No "), textBox(QStringLiteral("BANKA_NO"), page));
@@ -130,7 +130,7 @@ QWidget* K_PersonelF::buildPrivatePage()
     return page;
 }
 
-QWidget* K_PersonelF::buildRightsPage()
+QWidget* UserCard::buildRightsPage()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("Yetkilendirme"));
@@ -142,7 +142,7 @@ QWidget* K_PersonelF::buildRightsPage()
     rightsGrid_ = new RightsGrid(group);
     groupLayout->addWidget(rightsGrid_);
     auto* apply = pageButton(QStringLiteral("Yetkileri Düzenle"), QStringLiteral("YetkileriDuzenleBtn"), group);
-    connect(apply, &QPushButton::clicked, this, &K_PersonelF::editRights);
+    connect(apply, &QPushButton::clicked, this, &UserCard::editRights);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(apply);
     buttonRow->addStretch();
@@ -165,7 +165,7 @@ const QString kUserTypes[] = {QStringLiteral("1"), QStringLiteral("2")};
 
 } // namespace
 
-void K_PersonelF::showUserType()
+void UserCard::showUserType()
 {
     DataSet& ds = rules_.dataSet();
     const QString value = ds.isActive() && (ds.isEditing() || !ds.isEmpty())
@@ -177,7 +177,7 @@ void K_PersonelF::showUserType()
     userType_->setExclusive(true);
 }
 
-void K_PersonelF::chooseUserType(int id)
+void UserCard::chooseUserType(int id)
 {
     Guarded([&] {
         DataSet& ds = rules_.dataSet();

@@ -1,4 +1,4 @@
-#include "uicore/islem_form.h"
+#include "uicore/wait_form.h"
 
 #include "uicore/window_parts.h"
 
@@ -14,15 +14,15 @@ namespace tervona {
 
 namespace {
 
-QPointer<IslemF>& theForm()
+QPointer<WaitForm>& theForm()
 {
-    static QPointer<IslemF> form;
+    static QPointer<WaitForm> form;
     return form;
 }
 
 } // namespace
 
-IslemF::IslemF(QWidget* parent)
+WaitForm::WaitForm(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("IslemF"));
@@ -42,7 +42,7 @@ IslemF::IslemF(QWidget* parent)
     layout->addWidget(caption_);
 }
 
-void IslemF::showAndPaint()
+void WaitForm::showAndPaint()
 {
     caption_->setText(ProgramWindowCaption());
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -53,7 +53,7 @@ void IslemF::showAndPaint()
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void IslemF::paintEvent(QPaintEvent*)
+void WaitForm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,20 +73,20 @@ void IslemF::paintEvent(QPaintEvent*)
     }
 }
 
-void IslemF::timerEvent(QTimerEvent*)
+void WaitForm::timerEvent(QTimerEvent*)
 {
     turn_ = (turn_ + 1) % 12;
     update();
 }
 
-void IslemF::showEvent(QShowEvent* event)
+void WaitForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (timer_ == 0)
         timer_ = startTimer(80);
 }
 
-void IslemF::hideEvent(QHideEvent* event)
+void WaitForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (timer_ != 0)
@@ -94,25 +94,25 @@ void IslemF::hideEvent(QHideEvent* event)
     timer_ = 0;
 }
 
-void CreateIslemF(QWidget* owner)
+void CreateWaitForm(QWidget* owner)
 {
     if (!theForm())
-        theForm() = new IslemF(owner);
+        theForm() = new WaitForm(owner);
 }
 
-void ShowIslemF()
+void ShowWaitForm()
 {
-    CreateIslemF(nullptr);
+    CreateWaitForm(nullptr);
     theForm()->showAndPaint();
 }
 
-void HideIslemF()
+void HideWaitForm()
 {
     if (theForm())
         theForm()->hide();
 }
 
-IslemF* islemF()
+WaitForm* islemF()
 {
     return theForm();
 }

@@ -16,27 +16,31 @@ enum class RightsColumn { Insert, Edit, Delete };
 // letter case.
 bool Personel_Ara(D_Genel& genel, const QString& userName);
 
-// The rules of the users window on Personel_Ds, in place for the life of
-// the object: saving a user makes or updates the user's database account
+// The users feature: the rules on Personel_Ds, in place for the life of
+// the session: saving a user makes or updates the user's database account
 // and applies the rights shown; deleting one removes the account and every
-// privilege; moving to another user or cancelling shows that user's rights.
+// privilege. While the users window shows them (between start() and
+// finish()), moving to another user or cancelling shows that user's rights.
 //
 // The rights view is the one row "Sendika" of the window: the user's rights
 // are the same on every table. The password typed in "Parolası" is held here
 // and never shown again: the record keeps only its hash.
-class PersonelRules {
+class UsersModule {
 public:
-    explicit PersonelRules(D_Genel& genel);
-    ~PersonelRules();
-    PersonelRules(const PersonelRules&) = delete;
-    PersonelRules& operator=(const PersonelRules&) = delete;
+    explicit UsersModule(D_Genel& genel);
+    ~UsersModule();
+    UsersModule(const UsersModule&) = delete;
+    UsersModule& operator=(const UsersModule&) = delete;
 
     DataSet& dataSet();
     UserRights& rights() { return rights_; }
 
-    // Opens Personel_Ds when needed, reads the rights table list and shows
-    // the current user's rights.
+    // The users window opens: opens Personel_Ds when needed, reads the
+    // rights table list and shows the current user's rights.
     void start();
+    // The users window closes: the typed password is dropped and nothing
+    // is told to the window any more.
+    void finish();
 
     // Yetki_Ogren: the rights view from the server, for the current user.
     void Yetki_Ogren();
@@ -77,6 +81,7 @@ private:
     Rights shown_;
     QString typedPassword_;
     bool accountExisted_ = false;  // of the user being saved
+    bool viewing_ = false;
 
     struct SavedEvents;
     std::unique_ptr<SavedEvents> saved_;

@@ -1,7 +1,7 @@
 // The main window driven off-screen: the tree, the menu panel, the menu's
 // enabled state, the toolbar and its layout file, closing and log-off.
 #include "screenshots.h"
-#include "shell/mainwindow/ana_form.h"
+#include "shell/mainwindow/main_window.h"
 
 #include "common/folders.h"
 #include "common/scripted_dialogs.h"
@@ -11,7 +11,7 @@
 #include "data/session_state.h"
 #include "common/shell_open.h"
 #include "shell/mainwindow/form_ayar.h"
-#include "uicore/islem_form.h"
+#include "uicore/wait_form.h"
 #include "shell/mainwindow/menu_panel.h"
 #include "shell/mainwindow/menu_panel_layout.h"
 #include "shell/mainwindow/navigation_tree.h"
@@ -38,7 +38,7 @@ using namespace tervona;
 
 namespace {
 
-class AnaFTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -52,9 +52,9 @@ protected:
         session() = SessionState{};
     }
 
-    std::unique_ptr<AnaF> makeWindow(MainMenu menu = BuildMainMenu())
+    std::unique_ptr<MainWindow> makeWindow(MainMenu menu = BuildMainMenu())
     {
-        auto w = std::make_unique<AnaF>(genel, StartArguments{}, std::move(menu));
+        auto w = std::make_unique<MainWindow>(genel, StartArguments{}, std::move(menu));
         return w;
     }
 
@@ -75,7 +75,7 @@ QStringList nodeTexts(QTreeWidget* tree)
 
 } // namespace
 
-TEST_F(AnaFTest, EveryTreeNodeShowsItsPanelAndHeader)
+TEST_F(MainWindowTest, EveryTreeNodeShowsItsPanelAndHeader)
 {
     MainMenu menu = BuildMainMenu();
     ApplyVisibilityRules(menu, true, true);
@@ -109,7 +109,7 @@ TEST_F(AnaFTest, EveryTreeNodeShowsItsPanelAndHeader)
     }
 }
 
-TEST_F(AnaFTest, AHiddenTopItemNeverGetsANode)
+TEST_F(MainWindowTest, AHiddenTopItemNeverGetsANode)
 {
     MainMenu menu = BuildMainMenu();
     menu.find("Notlar1")->visible = false;
@@ -123,7 +123,7 @@ TEST_F(AnaFTest, AHiddenTopItemNeverGetsANode)
     EXPECT_TRUE(w->menuAction("Notlar1")->isVisible()) << "the menu bar shows it again";
 }
 
-TEST_F(AnaFTest, PanelFollowsVisibilityAtEachSelection)
+TEST_F(MainWindowTest, PanelFollowsVisibilityAtEachSelection)
 {
     auto w = makeWindow();
     QTreeWidget* tree = w->tree();
@@ -139,7 +139,7 @@ TEST_F(AnaFTest, PanelFollowsVisibilityAtEachSelection)
     EXPECT_EQ(w->menuPanel()->findChild<MenuPanelEntry*>("OturumuKapat"), nullptr);
 }
 
-TEST_F(AnaFTest, ItemsWithoutAWindowAreDisabledEverywhere)
+TEST_F(MainWindowTest, ItemsWithoutAWindowAreDisabledEverywhere)
 {
     auto w = makeWindow();
     struct Case {
@@ -189,7 +189,7 @@ TEST_F(AnaFTest, ItemsWithoutAWindowAreDisabledEverywhere)
     EXPECT_EQ(statistics, 14);
 }
 
-TEST_F(AnaFTest, ToolbarStartsWithTheFourHelpButtonsAndSavesThem)
+TEST_F(MainWindowTest, ToolbarStartsWithTheFourHelpButtonsAndSavesThem)
 {
     auto w = makeWindow();
     SpeedBar* bar = w->speedBar();
@@ -208,7 +208,7 @@ TEST_F(AnaFTest, ToolbarStartsWithTheFourHelpButtonsAndSavesThem)
     EXPECT_FALSE(bar->button("UyeKayit1_SP")->isEnabled()) << "a button follows its menu item";
 }
 
-TEST_F(AnaFTest, ToolbarComesBackFromTheUsersFileAndResetsToTheDefault)
+TEST_F(MainWindowTest, ToolbarComesBackFromTheUsersFileAndResetsToTheDefault)
 {
     SpeedBarArrangement mine;
     mine.dock = SpeedBarArrangement::Dock::Left;
@@ -232,11 +232,11 @@ TEST_F(AnaFTest, ToolbarComesBackFromTheUsersFileAndResetsToTheDefault)
     EXPECT_EQ(LoadSpeedBarFile(session().SpeedBarFile)->shownButtons(), bar->shownButtons());
 }
 
-TEST_F(AnaFTest, CustomisingShowsOrdersAndSavesButtons)
+TEST_F(MainWindowTest, CustomisingShowsOrdersAndSavesButtons)
 {
     auto w = makeWindow();
     SpeedBar* bar = w->speedBar();
-    SpeedBarCustomizeF dialog(*bar);
+    SpeedBarCustomizeDialog dialog(*bar);
     auto* sections = dialog.findChild<QListWidget*>("SectionList");
     auto* buttons = dialog.findChild<QListWidget*>("ButtonList");
     ASSERT_TRUE(sections && buttons);
@@ -255,7 +255,7 @@ TEST_F(AnaFTest, CustomisingShowsOrdersAndSavesButtons)
     EXPECT_EQ(LoadSpeedBarFile(session().SpeedBarFile)->shownButtons().last(), "KurumKaytlar1_SP");
 }
 
-TEST_F(AnaFTest, KapatAsksAndOnlyOkCloses)
+TEST_F(MainWindowTest, KapatAsksAndOnlyOkCloses)
 {
     auto w = makeWindow();
     w->show();
@@ -273,7 +273,7 @@ TEST_F(AnaFTest, KapatAsksAndOnlyOkCloses)
     EXPECT_TRUE(closing);
 }
 
-TEST_F(AnaFTest, LogOffShowsTheLoggedOffLabelsThenTheLogin)
+TEST_F(MainWindowTest, LogOffShowsTheLoggedOffLabelsThenTheLogin)
 {
     auto w = makeWindow();
     session().FirstActivation = false;
@@ -289,7 +289,7 @@ TEST_F(AnaFTest, LogOffShowsTheLoggedOffLabelsThenTheLogin)
     EXPECT_FALSE(session().FirstActivation);
 }
 
-TEST_F(AnaFTest, FormAyarDressesAWindow)
+TEST_F(MainWindowTest, FormAyarDressesAWindow)
 {
     auto w = makeWindow();
     QDialog form;
@@ -303,7 +303,7 @@ TEST_F(AnaFTest, FormAyarDressesAWindow)
     EXPECT_EQ(strip->pixmap().size(), w->findChild<QLabel*>("ImageBASLIK1")->pixmap().size());
 }
 
-TEST_F(AnaFTest, HelpItemsOpenTheProgramsHelpFilesOrSayTheyAreMissing)
+TEST_F(MainWindowTest, HelpItemsOpenTheProgramsHelpFilesOrSayTheyAreMissing)
 {
     auto w = makeWindow();
     QStringList opened;
@@ -328,28 +328,28 @@ TEST_F(AnaFTest, HelpItemsOpenTheProgramsHelpFilesOrSayTheyAreMissing)
     EXPECT_EQ(dialogs.shown().size(), 1);
 }
 
-TEST_F(AnaFTest, NoSplashArgumentAlsoDropsThePanelPicture)
+TEST_F(MainWindowTest, NoSplashArgumentAlsoDropsThePanelPicture)
 {
     EXPECT_TRUE(makeWindow()->menuPanel()->backgroundPicture());
-    AnaF plain(genel, ParseStartArguments({"-SP"}));
+    MainWindow plain(genel, ParseStartArguments({"-SP"}));
     EXPECT_FALSE(plain.menuPanel()->backgroundPicture());
 }
 
-TEST_F(AnaFTest, WaitFormShowsTheMainWindowsCaption)
+TEST_F(MainWindowTest, WaitFormShowsTheMainWindowsCaption)
 {
     auto w = makeWindow();
-    ShowIslemF();
+    ShowWaitForm();
     ASSERT_NE(islemF(), nullptr);
     EXPECT_TRUE(islemF()->isVisible());
     EXPECT_TRUE(islemF()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(islemF()->findChild<QLabel*>("LabelBaslik")->text(), w->windowTitle());
     EXPECT_EQ(islemF()->findChild<QLabel*>("LabelBekle")->text(), "Lütfen Bekleyiniz...");
     tervona::test::SaveScreenshot(islemF(), "islemf");
-    HideIslemF();
+    HideWaitForm();
     EXPECT_FALSE(islemF()->isVisible());
 }
 
-TEST_F(AnaFTest, ToolbarPlaceComesBackForEveryDock)
+TEST_F(MainWindowTest, ToolbarPlaceComesBackForEveryDock)
 {
     struct Case {
         SpeedBarArrangement::Dock dock;
@@ -389,7 +389,7 @@ TEST_F(AnaFTest, ToolbarPlaceComesBackForEveryDock)
 // When the program closes itself (the error table's answer to a lost
 // connection, "Programı Kapat"), windows shown over the main window go with
 // it: no modal loop is left running without a main window.
-TEST_F(AnaFTest, ClosingByTheProgramEndsTheWindowsShownOverIt)
+TEST_F(MainWindowTest, ClosingByTheProgramEndsTheWindowsShownOverIt)
 {
     auto w = makeWindow();
     w->show();

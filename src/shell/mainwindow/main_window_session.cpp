@@ -1,10 +1,10 @@
 // The main window and the session: the first activation, the labels, the
 // log-off and closing.
-#include "shell/mainwindow/ana_form.h"
+#include "shell/mainwindow/main_window.h"
 
 #include "data/d_genel.h"
 #include "data/session_state.h"
-#include "uicore/islem_form.h"
+#include "uicore/wait_form.h"
 #include "shell/mainwindow/program_texts.h"
 #include "shell/mainwindow/session_notices.h"
 
@@ -15,11 +15,11 @@
 
 namespace tervona {
 
-void AnaF::installDefaultSteps()
+void MainWindow::installDefaultSteps()
 {
-    steps_.createWaitForm = [this] { CreateIslemF(this); };
-    steps_.showWaitForm = [] { ShowIslemF(); };
-    steps_.hideWaitForm = [] { HideIslemF(); };
+    steps_.createWaitForm = [this] { CreateWaitForm(this); };
+    steps_.showWaitForm = [] { ShowWaitForm(); };
+    steps_.hideWaitForm = [] { HideWaitForm(); };
     steps_.repaintMainWindow = [this] { repaint(); };
     steps_.mainDatabaseConnected = [this] { return genel_.isConnected(); };
     steps_.disconnectDatabases = [this] { genel_.Disconnect(); };
@@ -36,14 +36,14 @@ void AnaF::installDefaultSteps()
     steps_.closeMainWindow = [this] { closeByProgram(); };
 }
 
-bool AnaF::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         scheduleFirstActivation();
     return QMainWindow::event(event);
 }
 
-void AnaF::scheduleFirstActivation()
+void MainWindow::scheduleFirstActivation()
 {
     // Run from the event loop, not inside the activation: the login's
     // window is modal and must not be opened from within the event.
@@ -56,7 +56,7 @@ void AnaF::scheduleFirstActivation()
     });
 }
 
-void AnaF::runFirstActivation()
+void MainWindow::runFirstActivation()
 {
     if (loggingOff_ || closingByProgram_)
         return;
@@ -65,7 +65,7 @@ void AnaF::runFirstActivation()
     firstActivation_->run(arguments_);
 }
 
-void AnaF::OturumuKapatClick()
+void MainWindow::OturumuKapatClick()
 {
     if (loggingOff_)
         return;
@@ -77,21 +77,21 @@ void AnaF::OturumuKapatClick()
     RunLogOff(steps_);
 }
 
-void AnaF::showSession(const QString& sessionLabel, const QString& branchLabel, DataSet* unionNameSource)
+void MainWindow::showSession(const QString& sessionLabel, const QString& branchLabel, DataSet* unionNameSource)
 {
     sessionLabel_->setText(sessionLabel);
     branchLabel_->setText(branchLabel);
     bindUnionName(unionNameSource);
 }
 
-void AnaF::showLoggedOff()
+void MainWindow::showLoggedOff()
 {
     sessionLabel_->setText(QStringLiteral("Oturum Kapalı"));
     branchLabel_->setText(QStringLiteral("..."));
     refreshUnionName();
 }
 
-void AnaF::bindUnionName(DataSet* source)
+void MainWindow::bindUnionName(DataSet* source)
 {
     if (unionNameSource_ != nullptr && unionNameSubscription_ >= 0)
         unionNameSource_->unsubscribe(unionNameSubscription_);
@@ -102,7 +102,7 @@ void AnaF::bindUnionName(DataSet* source)
     refreshUnionName();
 }
 
-void AnaF::refreshUnionName()
+void MainWindow::refreshUnionName()
 {
     QString name;
     DataSet* source = unionNameSource_;
@@ -111,7 +111,7 @@ void AnaF::refreshUnionName()
     unionName_->setText(name);
 }
 
-void AnaF::closeByProgram()
+void MainWindow::closeByProgram()
 {
     closingByProgram_ = true;
     // The windows shown over the main window go with it: hiding ends their
@@ -124,17 +124,17 @@ void AnaF::closeByProgram()
     close();
 }
 
-void AnaF::askAndClose()
+void MainWindow::askAndClose()
 {
     if (ConfirmProgramClose())
         closeByProgram();
 }
 
-void AnaF::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (onClosing)
         onClosing();
-    HideIslemF();
+    HideWaitForm();
     event->accept();
 }
 

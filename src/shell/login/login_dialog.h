@@ -16,9 +16,9 @@ struct LoginHooks;
 // The login window. It closes only after a successful login, after
 // "Vazgeç", or in restore mode after one attempt: its window button and
 // Esc do nothing until then.
-class K_PasswordF : public QDialog {
+class LoginDialog : public QDialog {
 public:
-    K_PasswordF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent = nullptr);
+    LoginDialog(D_Genel& genel, const LoginHooks& hooks, QWidget* parent = nullptr);
 
     // "Tamam", also Enter in the password box.
     void login();

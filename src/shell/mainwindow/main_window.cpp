@@ -1,5 +1,5 @@
 // The main window: its parts and how they are laid out.
-#include "shell/mainwindow/ana_form.h"
+#include "shell/mainwindow/main_window.h"
 
 #include "common/folders.h"
 #include "common/user_dialogs.h"
@@ -48,12 +48,12 @@ constexpr int kTitleHeight = 56;
 
 } // namespace
 
-AnaF::AnaF(D_Genel& genel, const StartArguments& arguments, QWidget* parent)
-    : AnaF(genel, arguments, BuildMainMenu(ConfiguredWebAddress()), parent)
+MainWindow::MainWindow(D_Genel& genel, const StartArguments& arguments, QWidget* parent)
+    : MainWindow(genel, arguments, BuildMainMenu(ConfiguredWebAddress()), parent)
 {
 }
 
-AnaF::AnaF(D_Genel& genel, const StartArguments& arguments, MainMenu menu, QWidget* parent)
+MainWindow::MainWindow(D_Genel& genel, const StartArguments& arguments, MainMenu menu, QWidget* parent)
     : QMainWindow(parent), genel_(genel), arguments_(arguments), menu_(std::move(menu))
 {
     setObjectName(QStringLiteral("AnaF"));
@@ -90,12 +90,12 @@ AnaF::AnaF(D_Genel& genel, const StartArguments& arguments, MainMenu menu, QWidg
     SpeedBarAktar();
 }
 
-AnaF::~AnaF()
+MainWindow::~MainWindow()
 {
     bindUnionName(nullptr);
 }
 
-QWidget* AnaF::buildTitleStrip()
+QWidget* MainWindow::buildTitleStrip()
 {
     auto* strip = new Strip(this);
     strip->setObjectName(QStringLiteral("PanelBaslik"));
@@ -121,7 +121,7 @@ QWidget* AnaF::buildTitleStrip()
     return strip;
 }
 
-QWidget* AnaF::buildWorkArea()
+QWidget* MainWindow::buildWorkArea()
 {
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("Splitter1"));
@@ -192,7 +192,7 @@ QWidget* AnaF::buildWorkArea()
     return splitter;
 }
 
-void AnaF::CompMesajBilgi(const QString& text)
+void MainWindow::CompMesajBilgi(const QString& text)
 {
     InfoBox(text);
 }

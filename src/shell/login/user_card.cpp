@@ -1,4 +1,4 @@
-#include "shell/login/k_personel_f.h"
+#include "shell/login/user_card.h"
 
 #include "data/helpers/pending_edit.h"
 #include "common/shell_open.h"
@@ -26,7 +26,8 @@ namespace tervona {
 
 using namespace login;
 
-K_PersonelF::K_PersonelF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent) : QDialog(parent), genel_(genel), hooks_(hooks), rules_(genel)
+UserCard::UserCard(D_Genel& genel, UsersModule& users, const LoginHooks& hooks, QWidget* parent)
+    : QDialog(parent), genel_(genel), hooks_(hooks), rules_(users)
 {
     setObjectName(QStringLiteral("K_PersonelF"));
     setWindowTitle(parent ? parent->window()->windowTitle() : QStringLiteral("Personel Kayıt"));
@@ -92,12 +93,13 @@ K_PersonelF::K_PersonelF(D_Genel& genel, const LoginHooks& hooks, QWidget* paren
     resize(720, 560);
 }
 
-K_PersonelF::~K_PersonelF()
+UserCard::~UserCard()
 {
+    rules_.finish();
     rules_.dataSet().unsubscribe(subscription_);
 }
 
-QLineEdit* K_PersonelF::textBox(const QString& field, QWidget* parent, void (*filter)(QLineEdit*))
+QLineEdit* UserCard::textBox(const QString& field, QWidget* parent, void (*filter)(QLineEdit*))
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(field);
@@ -108,7 +110,7 @@ QLineEdit* K_PersonelF::textBox(const QString& field, QWidget* parent, void (*fi
     return edit;
 }
 
-QLineEdit* K_PersonelF::passwordBox(QWidget* parent)
+QLineEdit* UserCard::passwordBox(QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("USERPWD"));
@@ -121,7 +123,7 @@ QLineEdit* K_PersonelF::passwordBox(QWidget* parent)
     return edit;
 }
 
-void K_PersonelF::showEvent(QShowEvent* event)
+void UserCard::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (shownOnce_)
@@ -138,7 +140,7 @@ void K_PersonelF::showEvent(QShowEvent* event)
 
 // The name of an account never changes: the box takes a name only while
 // a new user is being added. A stored password shows as stars.
-void K_PersonelF::showState()
+void UserCard::showState()
 {
     DataSet& ds = rules_.dataSet();
     const bool inserting = ds.state() == DataSetState::Insert;
@@ -149,7 +151,7 @@ void K_PersonelF::showState()
     showUserType();
 }
 
-void K_PersonelF::startNewRecord()
+void UserCard::startNewRecord()
 {
     pages_->setCurrentIndex(0);
     QLineEdit* name = boxes_.value(QStringLiteral("USERNAME"));
@@ -157,7 +159,7 @@ void K_PersonelF::startNewRecord()
     name->setFocus();
 }
 
-void K_PersonelF::editRights()
+void UserCard::editRights()
 {
     Guarded([&] {
         rules_.applyShownRights();
@@ -166,7 +168,7 @@ void K_PersonelF::editRights()
     });
 }
 
-void K_PersonelF::findBranch()
+void UserCard::findBranch()
 {
     Guarded([&] {
         if (const auto code = ChooseBranchCode(genel_, hooks_, this))
@@ -174,12 +176,12 @@ void K_PersonelF::findBranch()
     });
 }
 
-void K_PersonelF::clearBranch()
+void UserCard::clearBranch()
 {
     Guarded([&] { rules_.clearBranchCode(); });
 }
 
-void K_PersonelF::writeMail()
+void UserCard::writeMail()
 {
     DataSet& ds = rules_.dataSet();
     const QString address = ds.isActive() && (ds.isEditing() || !ds.isEmpty())
@@ -192,21 +194,21 @@ void K_PersonelF::writeMail()
     ShellOpenOrTell(QStringLiteral("mailto:") + address);
 }
 
-bool K_PersonelF::mayClose()
+bool UserCard::mayClose()
 {
     bool may = false;
     Guarded([&] { may = ConfirmPendingEdit(rules_.dataSet()); });
     return may;
 }
 
-void K_PersonelF::reject()
+void UserCard::reject()
 {
     if (mayClose())
         QDialog::reject();
 }
 
 // Enter in a box moves on to the next one.
-bool K_PersonelF::eventFilter(QObject* watched, QEvent* event)
+bool UserCard::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

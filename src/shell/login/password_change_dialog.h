@@ -11,9 +11,9 @@ struct LoginHooks;
 
 // "Şifre Değiştirme": the administrator's password change. Accepted when
 // the password was changed.
-class K_SifreDegF : public QDialog {
+class PasswordChangeDialog : public QDialog {
 public:
-    K_SifreDegF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent = nullptr);
+    PasswordChangeDialog(D_Genel& genel, const LoginHooks& hooks, QWidget* parent = nullptr);
 
     // "Tamam".
     void changePassword();

@@ -1,4 +1,4 @@
-#include "shell/login/k_password_f.h"
+#include "shell/login/login_dialog.h"
 
 #include "shell/login/login_hooks.h"
 #include "uicore/window_parts.h"
@@ -6,7 +6,7 @@
 #include "common/workstation_settings.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
-#include "shell/login/k_yardim_f.h"
+#include "shell/login/login_help_dialog.h"
 #include "shell/login/key_filters.h"
 #include "shell/login/login_error_report.h"
 
@@ -49,7 +49,7 @@ public:
 
 } // namespace
 
-K_PasswordF::K_PasswordF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent) : QDialog(parent), genel_(genel), hooks_(hooks), rules_(genel)
+LoginDialog::LoginDialog(D_Genel& genel, const LoginHooks& hooks, QWidget* parent) : QDialog(parent), genel_(genel), hooks_(hooks), rules_(genel)
 {
     setObjectName(QStringLiteral("K_PasswordF"));
     setWindowTitle(QStringLiteral("Kullanıcı giriş"));
@@ -111,15 +111,15 @@ K_PasswordF::K_PasswordF(D_Genel& genel, const LoginHooks& hooks, QWidget* paren
     setMinimumWidth(400);
 
     connect(EditUser, &QLineEdit::returnPressed, EditPass, [this] { EditPass->setFocus(); });
-    connect(EditPass, &QLineEdit::returnPressed, this, &K_PasswordF::login);
-    connect(ok, &QPushButton::clicked, this, &K_PasswordF::login);
-    connect(cancel, &QPushButton::clicked, this, &K_PasswordF::giveUp);
-    connect(network, &QPushButton::clicked, this, &K_PasswordF::openNetworkSettings);
-    connect(help, &QPushButton::clicked, this, &K_PasswordF::openHelp);
+    connect(EditPass, &QLineEdit::returnPressed, this, &LoginDialog::login);
+    connect(ok, &QPushButton::clicked, this, &LoginDialog::login);
+    connect(cancel, &QPushButton::clicked, this, &LoginDialog::giveUp);
+    connect(network, &QPushButton::clicked, this, &LoginDialog::openNetworkSettings);
+    connect(help, &QPushButton::clicked, this, &LoginDialog::openHelp);
     EditUser->setFocus();
 }
 
-void K_PasswordF::login()
+void LoginDialog::login()
 {
     LoginOutcome outcome;
     bool attempted = true;
@@ -145,7 +145,7 @@ void K_PasswordF::login()
     }
 }
 
-void K_PasswordF::giveUp()
+void LoginDialog::giveUp()
 {
     genel_.Disconnect();
     closingAllowed = true;
@@ -155,7 +155,7 @@ void K_PasswordF::giveUp()
     finish(QDialog::Rejected);
 }
 
-void K_PasswordF::openNetworkSettings()
+void LoginDialog::openNetworkSettings()
 {
     if (hooks_.openNetworkSettings)
         hooks_.openNetworkSettings(this);
@@ -164,13 +164,13 @@ void K_PasswordF::openNetworkSettings()
     EditUser->setFocus();
 }
 
-void K_PasswordF::openHelp()
+void LoginDialog::openHelp()
 {
-    K_YardimF help(this);
+    LoginHelpDialog help(this);
     help.exec();
 }
 
-void K_PasswordF::finish(int result)
+void LoginDialog::finish(int result)
 {
     if (result == QDialog::Accepted)
         closingAllowed = true;
@@ -178,13 +178,13 @@ void K_PasswordF::finish(int result)
     done(result);
 }
 
-void K_PasswordF::reject()
+void LoginDialog::reject()
 {
     if (mayClose_ || closingAllowed)
         QDialog::reject();
 }
 
-void K_PasswordF::closeEvent(QCloseEvent* event)
+void LoginDialog::closeEvent(QCloseEvent* event)
 {
     if (mayClose_ || closingAllowed)
         QDialog::closeEvent(event);

@@ -1,6 +1,6 @@
 // The main window's menu and what is derived from it: the tree, the menu
 // panel and the toolbar; and the items the main window answers itself.
-#include "shell/mainwindow/ana_form.h"
+#include "shell/mainwindow/main_window.h"
 
 #include "common/folders.h"
 #include "common/ini_file.h"
@@ -35,7 +35,7 @@ QString webAddressUrl(const QString& address)
 
 } // namespace
 
-void AnaF::buildMenuBar()
+void MainWindow::buildMenuBar()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     for (const MenuItem& top : menu_.items) {
@@ -47,7 +47,7 @@ void AnaF::buildMenuBar()
     }
 }
 
-void AnaF::addMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
+void MainWindow::addMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
 {
     for (const MenuItem& item : items) {
         QAction* action = nullptr;
@@ -74,7 +74,7 @@ void AnaF::addMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
     }
 }
 
-void AnaF::buildTree()
+void MainWindow::buildTree()
 {
     tree_->clear();
     const QIcon icon = TreeNodeIcon();
@@ -88,7 +88,7 @@ void AnaF::buildTree()
         tree_->setCurrentItem(tree_->topLevelItem(0));
 }
 
-void AnaF::nodeSelected()
+void MainWindow::nodeSelected()
 {
     const QTreeWidgetItem* node = tree_->currentItem();
     if (node == nullptr)
@@ -99,7 +99,7 @@ void AnaF::nodeSelected()
     header_->setText(NodeHeaderText(text));
 }
 
-void AnaF::selectFirstTreeNode()
+void MainWindow::selectFirstTreeNode()
 {
     tree_->clearSelection();
     tree_->setCurrentItem(nullptr);
@@ -107,7 +107,7 @@ void AnaF::selectFirstTreeNode()
         tree_->setCurrentItem(tree_->topLevelItem(0));
 }
 
-bool AnaF::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == tree_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -119,7 +119,7 @@ bool AnaF::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void AnaF::setActionHandler(MenuAction action, ActionHandler handler)
+void MainWindow::setActionHandler(MenuAction action, ActionHandler handler)
 {
     if (handler)
         handlers_[action] = std::move(handler);
@@ -128,7 +128,7 @@ void AnaF::setActionHandler(MenuAction action, ActionHandler handler)
     refreshMenuState();
 }
 
-void AnaF::setMenuItemVisible(const QString& itemName, bool visible)
+void MainWindow::setMenuItemVisible(const QString& itemName, bool visible)
 {
     if (MenuItem* item = menu_.find(itemName)) {
         item->visible = visible;
@@ -137,7 +137,7 @@ void AnaF::setMenuItemVisible(const QString& itemName, bool visible)
     }
 }
 
-void AnaF::refreshMenuState()
+void MainWindow::refreshMenuState()
 {
     // An item with children is enabled when one of them is.
     const std::function<bool(MenuItem&)> settle = [&](MenuItem& item) {
@@ -168,7 +168,7 @@ void AnaF::refreshMenuState()
             entry->setEnabled(item->enabled);
 }
 
-void AnaF::runMenuItem(const QString& itemName)
+void MainWindow::runMenuItem(const QString& itemName)
 {
     const MenuItem* item = menu_.find(itemName);
     if (item == nullptr || !item->enabled || !item->visible)
@@ -178,22 +178,22 @@ void AnaF::runMenuItem(const QString& itemName)
         handler->second(*item);
 }
 
-void AnaF::SpeedBarAktar()
+void MainWindow::SpeedBarAktar()
 {
     speedBar_->rebuild(DeriveSpeedBar(menu_), session().SpeedBarFile);
     refreshMenuState();
 }
 
-void AnaF::customizeToolbar()
+void MainWindow::customizeToolbar()
 {
-    auto* dialog = new SpeedBarCustomizeF(*speedBar_, this);
+    auto* dialog = new SpeedBarCustomizeDialog(*speedBar_, this);
     dialog->onReset = [this] { resetToolbar(); };
     FormAyar(this, dialog);
     ShowFormModal(dialog);
     speedBar_->save(true);
 }
 
-void AnaF::resetToolbar()
+void MainWindow::resetToolbar()
 {
     if (!ConfirmToolbarReset())
         return;
@@ -201,7 +201,7 @@ void AnaF::resetToolbar()
     refreshMenuState();
 }
 
-void AnaF::installOwnActions()
+void MainWindow::installOwnActions()
 {
     setActionHandler(MenuAction::LogOff, [this](const MenuItem&) { OturumuKapatClick(); });
     setActionHandler(MenuAction::EditToolbar, [this](const MenuItem&) { customizeToolbar(); });
@@ -213,7 +213,7 @@ void AnaF::installOwnActions()
         OpenDocument(DocumentKind::ProgramFile, ProgramFolder() + QStringLiteral("yardim_irtibat.chm"));
     });
     setActionHandler(MenuAction::About, [this](const MenuItem&) {
-        auto* about = new HakkindaF(this);
+        auto* about = new AboutBox(this);
         FormAyar(this, about);
         ShowFormModal(about);
     });

@@ -6,9 +6,9 @@ namespace tervona {
 
 // The installation notes, opened from the login's "?": the text file
 // KURULUM.TXT of the program folder, or one line saying it is missing.
-class K_YardimF : public QDialog {
+class LoginHelpDialog : public QDialog {
 public:
-    explicit K_YardimF(QWidget* parent = nullptr);
+    explicit LoginHelpDialog(QWidget* parent = nullptr);
 
     static QString helpText();
 };

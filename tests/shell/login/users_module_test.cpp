@@ -4,7 +4,7 @@
 #include "common/silent_abort.h"
 #include "common/sql_literal.h"
 #include "data/account_admin.h"
-#include "shell/login/personel_rules.h"
+#include "shell/login/users_module.h"
 #include "shell/login/user_password.h"
 
 using namespace tervona;
@@ -18,7 +18,7 @@ protected:
     {
         ServerModeProgram::SetUp();
         logInAsAdministrator();
-        rules = std::make_unique<PersonelRules>(genel);
+        rules = std::make_unique<UsersModule>(genel);
         rules->start();
     }
     void TearDown() override
@@ -77,7 +77,7 @@ protected:
                                             .arg(SqlText(name)));
     }
 
-    std::unique_ptr<PersonelRules> rules;
+    std::unique_ptr<UsersModule> rules;
     std::unique_ptr<AccountAdmin> admin;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/login/personel_rules.h"
+#include "shell/login/users_module.h"
 
 #include <QDialog>
 #include <QHash>
@@ -22,12 +22,12 @@ class RightsGrid;
 
 // "Personel Kayıt": the program's users, their database accounts and
 // rights, on Personel_Ds. The administrator's window.
-class K_PersonelF : public QDialog {
+class UserCard : public QDialog {
 public:
-    K_PersonelF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent = nullptr);
-    ~K_PersonelF() override;
+    UserCard(D_Genel& genel, UsersModule& users, const LoginHooks& hooks, QWidget* parent = nullptr);
+    ~UserCard() override;
 
-    PersonelRules& rules() { return rules_; }
+    UsersModule& rules() { return rules_; }
     // The box of a field, by the field's name (USERNAME, ADI, …).
     QLineEdit* box(const QString& field) const { return boxes_.value(field); }
     QTabWidget* pages() const { return pages_; }
@@ -60,7 +60,7 @@ private:
 
     D_Genel& genel_;
     const LoginHooks& hooks_;
-    PersonelRules rules_;
+    UsersModule& rules_;
     FieldBinder* binder_ = nullptr;
     QHash<QString, QLineEdit*> boxes_;
     QTabWidget* pages_ = nullptr;

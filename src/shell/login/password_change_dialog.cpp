@@ -1,4 +1,4 @@
-#include "shell/login/k_sifre_deg_f.h"
+#include "shell/login/password_change_dialog.h"
 
 #include "shell/login/guarded_action.h"
 #include "shell/login/key_filters.h"
@@ -33,7 +33,7 @@ QLineEdit* passwordBox(const QString& name, QWidget* parent)
 
 } // namespace
 
-K_SifreDegF::K_SifreDegF(D_Genel& genel, const LoginHooks& hooks, QWidget* parent) : QDialog(parent), genel_(genel), hooks_(hooks)
+PasswordChangeDialog::PasswordChangeDialog(D_Genel& genel, const LoginHooks& hooks, QWidget* parent) : QDialog(parent), genel_(genel), hooks_(hooks)
 {
     setObjectName(QStringLiteral("K_SifreDegF"));
     setWindowTitle(parent ? parent->window()->windowTitle() : QStringLiteral("Şifre Değiştirme"));
@@ -73,14 +73,14 @@ K_SifreDegF::K_SifreDegF(D_Genel& genel, const LoginHooks& hooks, QWidget* paren
     layout->addLayout(body);
     setMinimumWidth(380);
 
-    connect(ok, &QPushButton::clicked, this, &K_SifreDegF::changePassword);
+    connect(ok, &QPushButton::clicked, this, &PasswordChangeDialog::changePassword);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     if (hooks_.dressForm)
         hooks_.dressForm(this);
     EskiSifre->setFocus();
 }
 
-void K_SifreDegF::changePassword()
+void PasswordChangeDialog::changePassword()
 {
     bool changed = false;
     Guarded([&] {

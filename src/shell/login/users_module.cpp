@@ -1,4 +1,4 @@
-#include "shell/login/personel_rules.h"
+#include "shell/login/users_module.h"
 
 #include "common/error_log.h"
 #include "common/silent_abort.h"
@@ -38,29 +38,25 @@ bool Personel_Ara(D_Genel& genel, const QString& userName)
     return accountsOf(genel).exists(userName);
 }
 
-struct PersonelRules::SavedEvents {
+struct UsersModule::SavedEvents {
     DataSet::Event beforePost, afterWrite, beforeDelete, afterScroll, afterCancel, afterPost, onNewRecord;
 };
 
-PersonelRules::PersonelRules(D_Genel& genel) : genel_(genel), rights_(genel), saved_(std::make_unique<SavedEvents>())
+UsersModule::UsersModule(D_Genel& genel) : genel_(genel), rights_(genel), saved_(std::make_unique<SavedEvents>())
 {
     DataSet& ds = dataSet();
     *saved_ = {ds.beforePost, ds.afterWrite, ds.beforeDelete, ds.afterScroll, ds.afterCancel, ds.afterPost, ds.onNewRecord};
     ds.beforePost = [this](DataSet& d) { beforePost(d); };
     ds.afterWrite = [this](DataSet& d) { afterWrite(d); };
     ds.beforeDelete = [this](DataSet& d) { beforeDelete(d); };
-    ds.afterScroll = [this](DataSet&) {
+    const auto showRecordRights = [this](DataSet&) {
         forgetTypedPassword();
-        Yetki_Ogren();
+        if (viewing_)
+            Yetki_Ogren();
     };
-    ds.afterCancel = [this](DataSet&) {
-        forgetTypedPassword();
-        Yetki_Ogren();
-    };
-    ds.afterPost = [this](DataSet&) {
-        forgetTypedPassword();
-        Yetki_Ogren();
-    };
+    ds.afterScroll = showRecordRights;
+    ds.afterCancel = showRecordRights;
+    ds.afterPost = showRecordRights;
     ds.onNewRecord = [this](DataSet& d) {
         d.setValue(QStringLiteral("SUBEMERKEZ"), QStringLiteral("1"));
         d.setValue(QStringLiteral("YETKILI_DUZEYI"), QStringLiteral("0"));
@@ -69,7 +65,7 @@ PersonelRules::PersonelRules(D_Genel& genel) : genel_(genel), rights_(genel), sa
     };
 }
 
-PersonelRules::~PersonelRules()
+UsersModule::~UsersModule()
 {
     DataSet& ds = dataSet();
     ds.beforePost = saved_->beforePost;
@@ -81,20 +77,30 @@ PersonelRules::~PersonelRules()
     ds.onNewRecord = saved_->onNewRecord;
 }
 
-DataSet& PersonelRules::dataSet()
+DataSet& UsersModule::dataSet()
 {
     return genel_.Personel_Ds;
 }
 
-void PersonelRules::start()
+void UsersModule::start()
 {
     if (!dataSet().isActive())
         dataSet().open();
     rights_.readTables();
+    viewing_ = true;
     Yetki_Ogren();
 }
 
-void PersonelRules::Yetki_Ogren()
+void UsersModule::finish()
+{
+    viewing_ = false;
+    forgetTypedPassword();
+    rightsShown = nullptr;
+    newRecordStarted = nullptr;
+    typedPasswordCleared = nullptr;
+}
+
+void UsersModule::Yetki_Ogren()
 {
     DataSet& ds = dataSet();
     const QString userName = ds.isActive() && !ds.isEmpty() ? text(ds, kUserName) : QString();
@@ -103,14 +109,14 @@ void PersonelRules::Yetki_Ogren()
         rightsShown();
 }
 
-void PersonelRules::editRecord()
+void UsersModule::editRecord()
 {
     DataSet& ds = dataSet();
     if (!ds.isEditing())
         ds.edit();
 }
 
-void PersonelRules::toggle(RightsColumn column)
+void UsersModule::toggle(RightsColumn column)
 {
     // First the edit: on an empty list it begins a new record, which shows
     // that record's (empty) rights.
@@ -130,14 +136,14 @@ void PersonelRules::toggle(RightsColumn column)
         rightsShown();
 }
 
-void PersonelRules::applyShownRights()
+void UsersModule::applyShownRights()
 {
     const QString userName = text(dataSet(), kUserName);
     AbortWithInfo(userName.isEmpty(), QStringLiteral("Personel kullanıcı adını girmelisiniz."));
     rights_.Yetkilendir(userName, shown_);
 }
 
-void PersonelRules::setTypedPassword(const QString& password)
+void UsersModule::setTypedPassword(const QString& password)
 {
     if (password == typedPassword_)
         return;
@@ -145,26 +151,26 @@ void PersonelRules::setTypedPassword(const QString& password)
     typedPassword_ = password;
 }
 
-void PersonelRules::forgetTypedPassword()
+void UsersModule::forgetTypedPassword()
 {
     typedPassword_.clear();
     if (typedPasswordCleared)
         typedPasswordCleared();
 }
 
-void PersonelRules::setBranchCode(const QString& code)
+void UsersModule::setBranchCode(const QString& code)
 {
     editRecord();
     dataSet().setValue(QStringLiteral("SUBEKODU"), code);
 }
 
-void PersonelRules::clearBranchCode()
+void UsersModule::clearBranchCode()
 {
     editRecord();
     dataSet().setValue(QStringLiteral("SUBEKODU"), QVariant());
 }
 
-void PersonelRules::checkRequiredFields(DataSet& ds, const QString& userName)
+void UsersModule::checkRequiredFields(DataSet& ds, const QString& userName)
 {
     AbortWithInfo(text(ds, QStringLiteral("ADI")).isEmpty(), QStringLiteral("Personel adını girmelisiniz."));
     AbortWithInfo(text(ds, QStringLiteral("SOYADI")).isEmpty(), QStringLiteral("Personel soyadını girmelisiniz."));
@@ -183,7 +189,7 @@ void PersonelRules::checkRequiredFields(DataSet& ds, const QString& userName)
 
 // The record keeps the hash of the typed password; the account gets the
 // password itself once the row is written (afterWrite).
-void PersonelRules::storePasswordHash(DataSet& ds)
+void UsersModule::storePasswordHash(DataSet& ds)
 {
     if (typedPassword_.isEmpty())
         return;
@@ -197,7 +203,7 @@ void PersonelRules::storePasswordHash(DataSet& ds)
     ds.setValue(kPassword, hash);
 }
 
-void PersonelRules::beforePost(DataSet& ds)
+void UsersModule::beforePost(DataSet& ds)
 {
     const QString userName = text(ds, kUserName);
     const QVariant key = ds.value(kKey);
@@ -233,7 +239,7 @@ void PersonelRules::beforePost(DataSet& ds)
 // The row is written, not yet committed: rights and account now, then the
 // commit of the row. When any of it fails, what was done on the server is
 // taken back and the data set takes the row back (to before the write).
-void PersonelRules::afterWrite(DataSet& ds)
+void UsersModule::afterWrite(DataSet& ds)
 {
     const QString userName = text(ds, kUserName);
     const Rights before = accountExisted_ ? rights_.GetRights(userName, QStringLiteral("UYE")) : Rights{};
@@ -256,7 +262,7 @@ void PersonelRules::afterWrite(DataSet& ds)
     InfoBox(QStringLiteral(" Yetkiler düzenlenmiştir."));
 }
 
-void PersonelRules::undoServerWork(const QString& userName, bool accountAdded, const Rights& before)
+void UsersModule::undoServerWork(const QString& userName, bool accountAdded, const Rights& before)
 {
     // The error that stopped the save is the one the clerk is told; what
     // cannot be taken back goes to the error log.
@@ -275,7 +281,7 @@ void PersonelRules::undoServerWork(const QString& userName, bool accountAdded, c
         AppendErrorLog(QStringLiteral("Kaydedilemeyen kullanıcının (%1) sunucu parolası değişmiş olabilir.").arg(userName));
 }
 
-void PersonelRules::beforeDelete(DataSet& ds)
+void UsersModule::beforeDelete(DataSet& ds)
 {
     if (AskDeleteRecord() != DialogAnswer::Yes)
         throw SilentAbort{};

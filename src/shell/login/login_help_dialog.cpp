@@ -1,4 +1,4 @@
-#include "shell/login/k_yardim_f.h"
+#include "shell/login/login_help_dialog.h"
 
 #include "common/cp1254.h"
 #include "common/folders.h"
@@ -28,7 +28,7 @@ QString findInProgramFolder(const QString& name)
 
 } // namespace
 
-QString K_YardimF::helpText()
+QString LoginHelpDialog::helpText()
 {
     const QString path = findInProgramFolder(QStringLiteral("KURULUM.TXT"));
     QFile file(path);
@@ -37,7 +37,7 @@ QString K_YardimF::helpText()
     return fromCp1254(file.readAll());
 }
 
-K_YardimF::K_YardimF(QWidget* parent) : QDialog(parent)
+LoginHelpDialog::LoginHelpDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("K_YardimF"));
     const QString heading = QStringLiteral("Kavrelon Tervona Kurulum Yardımı");

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -293,6 +294,58 @@ private:
     QString dir_;
     TestServer server_;
     bool stopped_ = false;
+};
+
+// A private server of one test alone, in a temporary folder: it can be
+// restarted (on the same port, keeping its databases) and stopped without
+// disturbing the other tests' server. Ended with the object.
+class OwnServer {
+public:
+    OwnServer()
+    {
+        if (!dir_.isValid())
+            test_server_detail::fail(QStringLiteral("cannot create a folder for the server"));
+        script(QStringLiteral("start"));
+        port_ = readFile(QStringLiteral("port")).toInt();
+        password_ = readFile(QStringLiteral("password"));
+    }
+    ~OwnServer()
+    {
+        QProcess p;
+        p.start(QStringLiteral(TERVONA_FBSERVER_SCRIPT), {QStringLiteral("stop"), dir_.path()});
+        p.waitForFinished(120000);
+    }
+
+    void restart() { script(QStringLiteral("restart")); }
+    void stop() { script(QStringLiteral("stop")); }
+
+    // "host/port", as a workstation's "Server Adı".
+    QString name() const { return QStringLiteral("127.0.0.1/%1").arg(port_); }
+    const QString& sysdbaPassword() const { return password_; }
+    QString databaseFolder() const { return dir_.path() + QStringLiteral("/db"); }
+
+private:
+    void script(const QString& command)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(TERVONA_FBSERVER_SCRIPT), {command, dir_.path()});
+        const bool finished = p.waitForFinished(120000);
+        if (!finished || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            test_server_detail::fail(QStringLiteral("fbserver.sh %1 failed: %2")
+                                         .arg(command, QString::fromLocal8Bit(p.readAll())));
+    }
+    QString readFile(const QString& name) const
+    {
+        QFile f(dir_.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            test_server_detail::fail(f.fileName() + QStringLiteral(" cannot be read"));
+        return QString::fromUtf8(f.readAll()).trimmed();
+    }
+
+    QTemporaryDir dir_;
+    int port_ = 0;
+    QString password_;
 };
 
 } // namespace tervona::test

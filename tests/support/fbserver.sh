@@ -4,6 +4,10 @@
 #   fbserver.sh start DIR [DIR2]      start (or reuse) a server that lives in DIR;
 #                                     with DIR2, also "embedded-env DIR2 DIR"
 #   fbserver.sh stop DIR              stop that server and wait until it is gone
+#   fbserver.sh restart DIR           stop that server and start it again on the
+#                                     same port, keeping db/ (connections made
+#                                     before are broken, as after a server restart);
+#                                     also after a stop
 #   fbserver.sh status DIR            exit 0 and print its address when it runs
 #   fbserver.sh embedded-env DIR2 [DIR]
 #                                     prepare a configuration folder for processes
@@ -19,7 +23,7 @@
 #   lock/         its own lock folder (FIREBIRD_LOCK)
 #   db/           where the tests put their database files; emptied whenever a
 #                 new server is started (not when a running one is reused)
-#   port pid host written while the server runs
+#   port pid host written while the server runs (last-port stays, for restart)
 #   server.log    the server's standard output and error
 #
 # The server listens on 127.0.0.1 only, on a free port picked here, never on
@@ -299,6 +303,7 @@ cmd_start() {
                 taken=true
             elif answer=$(answers "$port" "$pw"); then
                 echo "$port" >"$dir/port"
+                echo "$port" >"$dir/last-port"
                 echo 127.0.0.1 >"$dir/host"
                 print_address "$dir"
                 return 0
@@ -363,6 +368,33 @@ cmd_stop() {
     fi
 }
 
+cmd_restart() {
+    local dir pid port pw deadline
+    dir=$(absolute_dir "$1")
+    [ -s "$dir/last-port" ] || die "no server has run from $dir"
+    port=$(cat "$dir/last-port")
+    pw=$(cat "$dir/password")
+    lock_dir "$dir"
+    for pid in $(running_pid "$dir") $(all_instances "$dir"); do
+        stop_pid "$pid"
+    done
+    rm -f "$dir/pid"
+    rm -rf "$dir/lock"
+    mkdir -p "$dir/lock"
+    write_config "$dir" "RemoteServicePort = $port" "RemoteBindAddress = 127.0.0.1"
+    launch "$dir"
+    pid=$(cat "$dir/pid")
+    deadline=$(( $(date +%s) + START_TIMEOUT ))
+    until answers "$port" "$pw" >/dev/null; do
+        kill -0 "$pid" 2>/dev/null || die "the server ended right after restarting; see $dir/server.log"
+        [ "$(date +%s)" -lt "$deadline" ] || die "the restarted server did not answer on 127.0.0.1/$port"
+        sleep 0.1
+    done
+    echo "$port" >"$dir/port"
+    echo 127.0.0.1 >"$dir/host"
+    print_address "$dir"
+}
+
 cmd_status() {
     [ -d "$1" ] || { echo "not running"; return 1; }
     local dir pid
@@ -399,7 +431,7 @@ cmd_embedded_env() {
 }
 
 usage() {
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -410,6 +442,7 @@ case "$1" in
         if [ -n "${3:-}" ]; then cmd_embedded_env "$3" "$2"; fi
         ;;
     stop) cmd_stop "$2" ;;
+    restart) cmd_restart "$2" ;;
     status) cmd_status "$2" ;;
     embedded-env) cmd_embedded_env "$2" "${3:-}" ;;
     *) usage ;;

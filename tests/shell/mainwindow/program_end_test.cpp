@@ -1,0 +1,204 @@
+// How the whole program ends when its database server goes away under a
+// running session: a workstation in client mode on a server of the test's
+// own, the server restarted or stopped, then the clerk goes on working, or
+// the process is told to end. Whatever happens, no window stays, the process
+// ends and a new start is not refused.
+#include "server_fixtures.h"
+#include "temp_program_folder.h"
+
+#include "common/folders.h"
+#include "common/workstation_settings.h"
+#include "shell/mainwindow/single_instance.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <signal.h>
+
+using namespace tervona;
+using namespace tervona::test;
+
+namespace {
+
+const QString kYetkiliPassword = QStringLiteral("yetki9");
+const QString kConnectionLost = QStringLiteral("message: Veritabanı ile bağlantı kurulamadı!..");
+
+// The program in a process of its own (tests/shell/mainwindow/program_probe.cpp).
+class Workstation {
+public:
+    Workstation(const TempProgramFolder& folder, const QString& lockFolder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("TERVONA_LOCK_DIR"), lockFolder);
+        environment.insert(QStringLiteral("TERVONA_PROBE_USER"), QStringLiteral("Yetkili"));
+        environment.insert(QStringLiteral("TERVONA_PROBE_PASSWORD"), kYetkiliPassword);
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(TERVONA_PROGRAM_PROBE),
+                       {QStringLiteral("--program-folder"), folder.path(), QStringLiteral("-sp")});
+    }
+    ~Workstation()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(10000);
+        }
+    }
+
+    void send(const QString& command) { process_.write((command + QLatin1Char('\n')).toUtf8()); }
+
+    // Waits for a line starting with the text; false after the time is up.
+    bool waitFor(const QString& start, int milliseconds = 60000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            while (process_.canReadLine()) {
+                const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+                said_ << line;
+                if (line.startsWith(start))
+                    return true;
+            }
+            if (process_.state() == QProcess::NotRunning && !process_.canReadLine())
+                return false;
+            process_.waitForReadyRead(200);
+        }
+        return false;
+    }
+
+    // True when the process ended within the time; what it said meanwhile
+    // is kept. When it does not end, its visible windows are asked for.
+    bool ends(int milliseconds = 30000)
+    {
+        if (process_.waitForFinished(milliseconds)) {
+            collect();
+            return true;
+        }
+        send(QStringLiteral("windows"));
+        waitFor(QStringLiteral("windows:"), 5000);
+        return false;
+    }
+
+    void signal(int number) { ::kill(pid_t(process_.processId()), number); }
+
+    const QStringList& said() const { return said_; }
+    std::string transcript() const { return said_.join(QLatin1Char('\n')).toStdString(); }
+    int exitCode() const { return process_.exitCode(); }
+    bool crashed() const { return process_.exitStatus() != QProcess::NormalExit; }
+
+private:
+    void collect()
+    {
+        for (const QByteArray& line : process_.readAllStandardOutput().split('\n')) {
+            if (!line.trimmed().isEmpty())
+                said_ << QString::fromUtf8(line).trimmed();
+        }
+    }
+
+    QProcess process_;
+    QStringList said_;
+};
+
+class ProgramEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(lockFolder.isValid());
+        QProcess admin;
+        admin.setProcessChannelMode(QProcess::MergedChannels);
+        admin.start(QStringLiteral(TERVONA_ADMIN_PATH),
+                    {"server-init", "--server", server.name(), "--folder", server.databaseFolder(),
+                     "--sysdba-password", server.sysdbaPassword(), "--password", kYetkiliPassword});
+        ASSERT_TRUE(admin.waitForFinished(120000));
+        ASSERT_EQ(admin.exitCode(), 0) << admin.readAll().toStdString();
+
+        // A branch for the new member: the administrator chooses one first.
+        auto sysdba = attach(server.name() + QLatin1Char(':') + server.databaseFolder() + QStringLiteral("/TERVONA.FDB"),
+                             QStringLiteral("SYSDBA"), server.sysdbaPassword());
+        exec(*sysdba, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU) "
+                                     "VALUES (GEN_ID(SUBE_GEN, 1), 'IST', 'ISTANBUL', 'I')"));
+        sysdba->close();
+
+        WorkstationSettings settings;
+        settings.serverMode = false;
+        settings.serverName = server.name();
+        settings.databaseFolder = server.databaseFolder();
+        setProgramFolder(program.path());
+        ASSERT_TRUE(SaveWorkstationSettings(settings));
+        setProgramFolder({});
+    }
+
+    // A new start would not be refused: nothing holds the program's lock.
+    bool guardFree()
+    {
+        qputenv("TERVONA_LOCK_DIR", lockFolder.path().toLocal8Bit());
+        SingleInstanceGuard next;
+        const bool free = next.acquire();
+        qunsetenv("TERVONA_LOCK_DIR");
+        return free;
+    }
+
+    OwnServer server;
+    TempProgramFolder program;
+    QTemporaryDir lockFolder;
+};
+
+enum class Loss { Restarted, Stopped };
+
+struct AfterLoss {
+    const char* name;
+    Loss loss;
+    bool cardOpen;           // the member card of a new member is open when the server goes
+    QStringList after;       // commands once the server is gone
+    int signal;              // sent after those, 0 for none
+    bool connectionMessage;  // the clerk is told the connection was lost
+};
+
+} // namespace
+
+TEST_F(ProgramEnd, ServerGoneUnderTheSessionEndsTheWholeProgram)
+{
+    const AfterLoss cases[] = {
+        {"\"Yeni Kayıt Ekle\" after a restart", Loss::Restarted, false, {"menu UyeKayit1"}, 0, true},
+        {"\"Yeni Kayıt Ekle\" after a stop", Loss::Stopped, false, {"menu UyeKayit1"}, 0, true},
+        {"saving the member card that was open", Loss::Restarted, true,
+         {"type ADI AHMET", "type SOYADI YILMAZ", "click NavigatorPost"}, 0, true},
+        {"SIGTERM with the member card open", Loss::Stopped, true, {}, SIGTERM, false},
+        {"SIGTERM after the lost connection was met", Loss::Stopped, false, {"menu UyeKayit1"}, SIGTERM, true},
+    };
+    for (const AfterLoss& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Workstation station(program, lockFolder.path());
+            ASSERT_TRUE(station.waitFor(QStringLiteral("logged in"))) << station.transcript();
+            if (c.cardOpen) {
+                station.send(QStringLiteral("menu UyeKayit1"));
+                ASSERT_TRUE(station.waitFor(QStringLiteral("shown: A_SubeAraF"))) << station.transcript();
+                station.send(QStringLiteral("click FiltreleBtn"));
+                station.send(QStringLiteral("click TamamBtn"));
+                ASSERT_TRUE(station.waitFor(QStringLiteral("shown: K_UyeF"))) << station.transcript();
+            }
+            if (c.loss == Loss::Restarted)
+                server.restart();
+            else
+                server.stop();
+            for (const QString& command : c.after)
+                station.send(command);
+            if (c.signal != 0) {
+                if (c.connectionMessage)
+                    station.waitFor(kConnectionLost.left(20), 30000);
+                station.signal(c.signal);
+            }
+            ASSERT_TRUE(station.ends()) << "still running:\n" << station.transcript();
+            EXPECT_FALSE(station.crashed()) << station.transcript();
+            EXPECT_EQ(station.exitCode(), 0) << station.transcript();
+            EXPECT_EQ(station.said().contains(kConnectionLost), c.connectionMessage) << station.transcript();
+            EXPECT_TRUE(station.said().contains(QStringLiteral("ended 0"))) << station.transcript();
+        }
+        EXPECT_TRUE(guardFree());
+        if (c.loss == Loss::Stopped)
+            server.restart();
+    }
+}

@@ -227,3 +227,54 @@ INSTANTIATE_TEST_SUITE_P(Real, DataServerErrors, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A statement the server refuses, at its preparation (a missing privilege)
+// or at its execution (a duplicate key), and then the server goes away:
+// every later call reports the lost connection, never the old refusal.
+TEST(ErrorAfterARefusal, TheServerGoneIsReportedAsSuch)
+{
+    const struct {
+        const char* name;
+        const char* refused;
+        DbErrorKind refusal;
+    } cases[] = {
+        {"refused at preparation", "DELETE FROM T", DbErrorKind::NoPermissionDelete},
+        {"refused at execution", "INSERT INTO U VALUES (1)", DbErrorKind::UniqueKey},
+    };
+    OwnServer server;
+    TestServer own;
+    own.host = QStringLiteral("127.0.0.1");
+    own.port = server.name().section(QLatin1Char('/'), 1).toInt();
+    own.sysdbaPassword = server.sysdbaPassword();
+    own.dbDir = server.databaseFolder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerDatabase db(own, QStringLiteral("refusal"));
+        exec(db.connection, QStringLiteral("CREATE TABLE T (A INTEGER)"));
+        exec(db.connection, QStringLiteral("CREATE TABLE U (A INTEGER NOT NULL PRIMARY KEY)"));
+        exec(db.connection, QStringLiteral("INSERT INTO U VALUES (1)"));
+        ServerAccount clerk(db.connection);
+        exec(db.connection, QStringLiteral("GRANT SELECT ON T TO %1").arg(clerk.name()));
+        exec(db.connection, QStringLiteral("GRANT ALL ON U TO %1").arg(clerk.name()));
+
+        auto connection = db.attachAs(clerk.name(), clerk.password());
+        {
+            fb::Transaction t(*connection);
+            const fb::FbError refusal =
+                errorOf([&] { fb::Statement::run(*connection, t, QString::fromLatin1(c.refused)); });
+            EXPECT_EQ(refusal.facts().kind, c.refusal) << refusal.message().toStdString();
+            server.stop();
+            for (int call = 1; call <= 2; ++call) {
+                const fb::FbError after =
+                    errorOf([&] { fb::Statement::run(*connection, t, QStringLiteral("SELECT A FROM T")); });
+                EXPECT_EQ(after.facts().kind, DbErrorKind::ConnectionLost)
+                    << "call " << call << ": " << after.message().toStdString();
+            }
+        }
+        connection.reset();
+        server.restart();
+        db.connection.close();
+        db.connection.open();
+    }
+}
+

@@ -226,6 +226,19 @@ void Statement::free()
     hasOutputRow_ = false;
 }
 
+void Statement::afterRefusal(const FbError& e)
+{
+    // The client library keeps what it has to tell the server about a
+    // refused statement for the next call; when that call finds the server
+    // gone, it reports the refusal once more instead of the lost connection
+    // (a refused delete, then the server stopped: the next save said "no
+    // permission for DELETE"). One round trip now, while the server
+    // answers, leaves nothing behind. Not when the connection itself failed.
+    const DbErrorKind kind = e.facts().kind;
+    if (kind != DbErrorKind::ConnectionLost && kind != DbErrorKind::NetworkUnreachable)
+        connection_->ping();
+}
+
 void Statement::prepare(const QString& sql)
 {
     free();
@@ -236,10 +249,15 @@ void Statement::prepare(const QString& sql)
     if (!att)
         throw FbError(QStringLiteral("Veritabanı bağlantısı açık değil"), {}, {});
     Firebird::ITransaction* tra = transaction_->raw();
-    statement_ = call([&](auto* st) {
-        return att->prepare(st, tra, unsigned(text.size()), text.constData(), SQL_DIALECT_V6,
-                            Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    });
+    try {
+        statement_ = call([&](auto* st) {
+            return att->prepare(st, tra, unsigned(text.size()), text.constData(), SQL_DIALECT_V6,
+                                Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        });
+    } catch (const FbError& e) {
+        afterRefusal(e);
+        throw;
+    }
     call([&](auto* st) {
         declaredInput_ = statement_->getInputMetadata(st);
         output_ = statement_->getOutputMetadata(st);
@@ -376,10 +394,15 @@ void Statement::execute()
     Firebird::IMessageMetadata* inMeta = inputMessage(in);
     Firebird::ITransaction* tra = transaction_->raw();
     const bool hasOutput = layout_->size() > 0;
-    call([&](auto* st) {
-        statement_->execute(st, tra, inMeta, in.empty() ? nullptr : in.data(), hasOutput ? output_ : nullptr,
-                            hasOutput ? outputBuffer_.data() : nullptr);
-    });
+    try {
+        call([&](auto* st) {
+            statement_->execute(st, tra, inMeta, in.empty() ? nullptr : in.data(), hasOutput ? output_ : nullptr,
+                                hasOutput ? outputBuffer_.data() : nullptr);
+        });
+    } catch (const FbError& e) {
+        afterRefusal(e);
+        throw;
+    }
     hasOutputRow_ = hasOutput;
 }
 
@@ -390,9 +413,15 @@ std::unique_ptr<Cursor> Statement::openCursor()
     std::vector<unsigned char> in;
     Firebird::IMessageMetadata* inMeta = inputMessage(in);
     Firebird::ITransaction* tra = transaction_->raw();
-    Firebird::IResultSet* rs = call([&](auto* st) {
-        return statement_->openCursor(st, tra, inMeta, in.empty() ? nullptr : in.data(), output_, 0);
-    });
+    Firebird::IResultSet* rs = nullptr;
+    try {
+        rs = call([&](auto* st) {
+            return statement_->openCursor(st, tra, inMeta, in.empty() ? nullptr : in.data(), output_, 0);
+        });
+    } catch (const FbError& e) {
+        afterRefusal(e);
+        throw;
+    }
     return std::unique_ptr<Cursor>(new Cursor(rs, layout_));
 }
 

@@ -16,6 +16,8 @@ class IMessageMetadata;
 
 namespace tervona::fb {
 
+class FbError;
+
 class Connection;
 class Transaction;
 
@@ -86,6 +88,7 @@ public:
 
 private:
     Firebird::IMessageMetadata* inputMessage(std::vector<unsigned char>& buffer);
+    void afterRefusal(const FbError& e);
 
     Connection* connection_;
     Transaction* transaction_;

@@ -16,6 +16,7 @@
 #include "reference/reference_module.h"
 #include "shell/login/login_rules.h"
 #include "shell/login/users_module.h"
+#include "shell/exception_report.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -93,6 +94,27 @@ struct Workstation {
             ds.open();
         ds.insert();
         ds.setValue("KURUMADI", name);
+        ds.post();
+    }
+
+    // A user of the branch made through the users rules, with the rights
+    // toggled, as "Personel Kayıt" saves it.
+    void addUser(const QString& name, const QString& password, const QString& branch,
+                 std::initializer_list<RightsColumn> rights)
+    {
+        UsersModule users(genel);
+        users.start();
+        DataSet& ds = users.dataSet();
+        ds.insert();
+        ds.setValue("USERNAME", name);
+        ds.setValue("ADI", QStringLiteral("Ayşe"));
+        ds.setValue("SOYADI", QStringLiteral("Yılmaz"));
+        ds.setValue("SUBEMERKEZ", QStringLiteral("1"));
+        ds.setValue("SUBEKODU", branch);
+        ds.setValue("YETKILI_DUZEYI", QStringLiteral("1"));
+        users.setTypedPassword(password);
+        for (RightsColumn right : rights)
+            users.toggle(right);
         ds.post();
     }
 
@@ -192,24 +214,9 @@ TEST_F(OfficeServer, ServerInitThenAdministratorAndUserWorkFromClients)
     EXPECT_EQ(scalar(a.genel.Tervona_DB, QStringLiteral("SELECT PROG_SURUM FROM AYAR")).toString(), ProgramVersion());
 
     a.addBranch(QStringLiteral("IST"), QStringLiteral("I"));
-    {
-        UsersModule users(a.genel);
-        users.start();
-        DataSet& ds = users.dataSet();
-        ds.insert();
-        ds.setValue("USERNAME", userName);
-        ds.setValue("ADI", QStringLiteral("Ayşe"));
-        ds.setValue("SOYADI", QStringLiteral("Yılmaz"));
-        ds.setValue("SUBEMERKEZ", QStringLiteral("1"));
-        ds.setValue("SUBEKODU", QStringLiteral("IST"));
-        ds.setValue("YETKILI_DUZEYI", QStringLiteral("1"));
-        users.setTypedPassword(kUserPassword);
-        users.toggle(RightsColumn::Insert);
-        users.toggle(RightsColumn::Edit);
-        ds.post();
-        EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral(" Yetkiler düzenlenmiştir.")});
-        dialogs.clear();
-    }
+    a.addUser(userName, kUserPassword, QStringLiteral("IST"), {RightsColumn::Insert, RightsColumn::Edit});
+    EXPECT_EQ(dialogs.texts(), QStringList{QStringLiteral(" Yetkiler düzenlenmiştir.")});
+    dialogs.clear();
     // Made after the user: its counter is the user's to draw from too.
     a.addBranch(QStringLiteral("ANK"), QStringLiteral("A"));
 
@@ -266,4 +273,84 @@ TEST_F(OfficeServer, AdministratorLoginGivesOlderUsersTheGenerators)
         EXPECT_FALSE(g.startsWith(QStringLiteral("OKUYUCU"))) << "a reader draws nothing";
     // Once given, the next login has nothing left to give.
     EXPECT_EQ(GrantMissingGeneratorUsage(a.genel), 0);
+}
+
+namespace {
+
+// What the clerk is told about the error the call raises, as the program's
+// error handler tells it.
+QString toldAbout(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (...) {
+        ErrorContext context;
+        context.userFirstName = session().UserFirstName;
+        context.userLastName = session().UserLastName;
+        const auto response = ReportException(std::current_exception(), context);
+        return response ? response->text : QStringLiteral("(nothing: a silent abort)");
+    }
+    return QStringLiteral("(no error)");
+}
+
+} // namespace
+
+// A user who may not delete is refused a delete; then the server goes. Each
+// following save is told that the connection is lost, never the refused
+// delete again.
+TEST(OfficeOnItsOwnServer, ARefusedDeleteLeavesNothingBehindForTheNextError)
+{
+    OwnServer server;
+    TempProgramFolder program;
+    session() = SessionState{};
+    setProgramFolder(program.path());
+    ScriptedDialogs dialogs;
+    ScopedUserDialogs scoped{dialogs};
+    const QString folder = server.databaseFolder();
+    QProcess admin;
+    admin.setProcessChannelMode(QProcess::MergedChannels);
+    admin.start(QStringLiteral(TERVONA_ADMIN_PATH), {"server-init", "--server", server.name(), "--folder", folder,
+                                                     "--sysdba-password", server.sysdbaPassword(), "--password",
+                                                     kYetkiliPassword});
+    ASSERT_TRUE(admin.waitForFinished(120000));
+    ASSERT_EQ(admin.exitCode(), 0) << admin.readAll().toStdString();
+    WorkstationSettings settings;
+    settings.serverMode = false;
+    settings.serverName = server.name();
+    settings.databaseFolder = folder;
+    ASSERT_TRUE(SaveWorkstationSettings(settings));
+
+    {
+        Workstation a;
+        ASSERT_TRUE(a.logIn(QStringLiteral("YETKILI"), kYetkiliPassword).loggedIn);
+        a.addBranch(QStringLiteral("IST"), QStringLiteral("I"));
+        a.addUser(QStringLiteral("AYSE"), kUserPassword, QStringLiteral("IST"),
+                  {RightsColumn::Insert, RightsColumn::Edit});
+    }
+    Workstation b;
+    ASSERT_TRUE(b.logIn(QStringLiteral("AYSE"), kUserPassword).loggedIn);
+    b.addMember(QStringLiteral("ALİ"), QStringLiteral("IST"));
+    b.addMember(QStringLiteral("VELİ"), QStringLiteral("IST"));
+    DataSet& members = b.genel.Uye_Ds;
+    dialogs.clear();
+
+    dialogs.answer(DialogAnswer::Yes);
+    const QString refused = toldAbout([&] { members.remove(); });
+    EXPECT_TRUE(refused.endsWith(QStringLiteral("Kayıt silmek için yetkiniz yok."))) << refused.toStdString();
+    EXPECT_FALSE(members.isEditing());
+
+    server.stop();
+    for (const char* mother : {"ZEHRA", "EMİNE"}) {
+        SCOPED_TRACE(mother);
+        const QString told = toldAbout([&] {
+            if (!members.isEditing())
+                members.edit();
+            members.setValue("ANAADI", QString::fromUtf8(mother));
+            members.post();
+        });
+        EXPECT_EQ(told, QStringLiteral("Veritabanı ile bağlantı kurulamadı!.."));
+    }
+    b.genel.Disconnect();
+    setProgramFolder({});
+    session() = SessionState{};
 }

@@ -46,4 +46,16 @@ void GrantAdministratorRole(fb::Connection& owner)
     runCommitted(owner, QStringLiteral("GRANT %1 TO USER %2").arg(kAdministratorRole, kAdministratorAccount));
 }
 
+bool AdministratorRoleGranted(fb::Connection& connection)
+{
+    fb::Transaction t(connection);
+    const QVariant count = fb::Statement::scalar(
+        connection, t,
+        QStringLiteral("SELECT COUNT(*) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = %1 AND RDB$RELATION_NAME = %2 "
+                       "AND RDB$PRIVILEGE = 'M'")
+            .arg(SqlText(kAdministratorAccount), SqlText(kAdministratorRole)));
+    t.commit();
+    return count.toInt() > 0;
+}
+
 } // namespace tervona

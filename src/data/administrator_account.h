@@ -28,4 +28,9 @@ void SetUpAdministratorAccount(fb::Connection& sysdba, const QString& password);
 // Grants RDB$ADMIN to YETKILI in the database of the connection.
 void GrantAdministratorRole(fb::Connection& owner);
 
+// Whether YETKILI holds RDB$ADMIN in the database of the connection: the
+// database was prepared for an office (server-init, or an administrator's
+// login from a client), so a server serves it to workstations.
+bool AdministratorRoleGranted(fb::Connection& connection);
+
 } // namespace tervona

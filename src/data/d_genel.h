@@ -99,6 +99,7 @@ public:
 private:
     void afterConnect();
     void openServerMode(const QString& password);
+    void openThroughLocalServer(const QString& password);
     void openClientMode(const QString& userName, const QString& password);
     void closeTransactions();
 

@@ -97,32 +97,77 @@ void D_Genel::openServerMode(const QString& password)
         if (!heldByAServer(e))
             throw;
         throughServer = true;
-        Tervona_DB.setDatabaseName(QStringLiteral("localhost:") + Tervona_DB.databaseName());
-        Tervona_DB.open();
     }
-    if (!throughServer) {
-        switch (CheckAdminPassword(Tervona_DB, password)) {
-        case AdminPasswordCheck::Matches:
-            break;
-        case AdminPasswordCheck::NotSet:
-            // A database from an older installation: the first
-            // administrator login sets the password it is checked by.
-            SetAdminPassword(Tervona_DB, password);
-            break;
-        case AdminPasswordCheck::Differs:
-            Tervona_DB.close();
-            throw wrongPassword();
+    if (throughServer) {
+        openThroughLocalServer(password);
+        return;
+    }
+    // Files prepared for an office are served to the workstations by the
+    // server of this machine; holding them here through the embedded
+    // engine would lock every workstation out while this session runs.
+    // They are reached through that server as long as it answers.
+    if (AdministratorRoleGranted(Tervona_DB)) {
+        Tervona_DB.close();
+        try {
+            openThroughLocalServer(password);
+            return;
+        } catch (const fb::FbError& e) {
+            const DbErrorKind kind = e.facts().kind;
+            if (kind != DbErrorKind::NetworkUnreachable && kind != DbErrorKind::FileIo)
+                throw;
+            // No server runs here now, or it cannot open these files: no
+            // workstation can be working on them.
+            Tervona_DB.setDatabaseName(serverDatabaseName(DataFolder(), kMainDatabaseFile));
+            Tervona_DB.setParams(connectionParams(QStringLiteral("SYSDBA"), password));
+            dosya_.Dosya_DB.setDatabaseName(serverDatabaseName(DataFolder(), kDocumentsDatabaseFile));
+            dosya_.Dosya_DB.setParams(Tervona_DB.params());
+            Tervona_DB.open();
         }
     }
-    if (throughServer)
-        dosya_.Dosya_DB.setDatabaseName(QStringLiteral("localhost:") + dosya_.Dosya_DB.databaseName());
+    switch (CheckAdminPassword(Tervona_DB, password)) {
+    case AdminPasswordCheck::Matches:
+        break;
+    case AdminPasswordCheck::NotSet:
+        // A database from an older installation: the first
+        // administrator login sets the password it is checked by.
+        SetAdminPassword(Tervona_DB, password);
+        break;
+    case AdminPasswordCheck::Differs:
+        Tervona_DB.close();
+        throw wrongPassword();
+    }
     try {
         dosya_.Dosya_DB.open();
     } catch (const fb::FbError& e) {
-        if (throughServer || !heldByAServer(e))
+        if (!heldByAServer(e))
             throw;
         dosya_.Dosya_DB.setDatabaseName(QStringLiteral("localhost:") + dosya_.Dosya_DB.databaseName());
         dosya_.Dosya_DB.open();
+    }
+}
+
+void D_Genel::openThroughLocalServer(const QString& password)
+{
+    // The server checks the password itself: the administrator logs in as
+    // on a client, with the account YETKILI; an older set-up, whose
+    // administrator used the server's SYSDBA account, still can.
+    Tervona_DB.setDatabaseName(QStringLiteral("localhost:") + serverDatabaseName(DataFolder(), kMainDatabaseFile));
+    dosya_.Dosya_DB.setDatabaseName(QStringLiteral("localhost:")
+                                    + serverDatabaseName(DataFolder(), kDocumentsDatabaseFile));
+    const QStringList accounts[] = {clientConnectionParams(kAdministratorAccount, password),
+                                    connectionParams(QStringLiteral("SYSDBA"), password)};
+    for (int i = 0; i < 2; ++i) {
+        Tervona_DB.setParams(accounts[i]);
+        try {
+            Tervona_DB.open();
+        } catch (const fb::FbError& e) {
+            if (i == 0 && e.facts().kind == DbErrorKind::LoginFailed)
+                continue;
+            throw;
+        }
+        dosya_.Dosya_DB.setParams(accounts[i]);
+        dosya_.Dosya_DB.open();
+        return;
     }
 }
 

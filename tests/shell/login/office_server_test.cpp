@@ -77,6 +77,13 @@ struct Workstation {
 
     void addMember(const QString& name, const QString& branch)
     {
+        // A head-office clerk chooses the new member's branch first.
+        members.hooks.chooseBranch = [this, branch] {
+            genel.SubeAra_Q.close();
+            genel.SubeAra_Q.setSelectSql(QStringLiteral("SELECT * FROM SUBE WHERE SUBEKODU = ") + SqlText(branch));
+            genel.SubeAra_Q.open();
+            return true;
+        };
         DataSet& ds = genel.Uye_Ds;
         if (!ds.isActive())
             ds.open();
@@ -138,7 +145,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString& file : {QStringLiteral("/TERVONA.FDB"), QStringLiteral("/DOSYA.FDB")}) {
+        for (const QString& file : {QStringLiteral("/TERVONA.FDB"), QStringLiteral("/DOSYA.FDB"),
+                                    QStringLiteral("/Data/TERVONA.FDB"), QStringLiteral("/Data/DOSYA.FDB")}) {
             if (!QFileInfo::exists(folder + file))
                 continue;
             auto sysdba = attach(ServerDatabase::addressOf(server, folder + file), QStringLiteral("SYSDBA"),
@@ -165,6 +173,12 @@ protected:
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_EQ(p.exitCode(), expectedStatus) << QString::fromUtf8(p.readAllStandardError()).toStdString();
         return out;
+    }
+
+    std::unique_ptr<fb::Connection> sysdbaOn(const QString& databaseFolder)
+    {
+        return attach(ServerDatabase::addressOf(server, databaseFolder + QStringLiteral("/TERVONA.FDB")),
+                      QStringLiteral("SYSDBA"), server.sysdbaPassword);
     }
 
     std::unique_ptr<fb::Connection> sysdbaOnMain()
@@ -273,6 +287,53 @@ TEST_F(OfficeServer, AdministratorLoginGivesOlderUsersTheGenerators)
         EXPECT_FALSE(g.startsWith(QStringLiteral("OKUYUCU"))) << "a reader draws nothing";
     // Once given, the next login has nothing left to give.
     EXPECT_EQ(GrantMissingGeneratorUsage(a.genel), 0);
+}
+
+// Server mode on the machine whose server serves the office's files: the
+// session reaches them through that server, so a workstation works beside
+// it, both saving. A wrong password is refused there, and holds nothing.
+TEST_F(OfficeServer, ServerModeOnTheServerMachineLetsWorkstationsIn)
+{
+    // The server machine's program folder is `folder`: its Data/ is served.
+    const QString served = folder + QStringLiteral("/Data");
+    ASSERT_TRUE(QDir().mkpath(served));
+    runAdmin({"server-init", "--server", serverName, "--folder", served, "--sysdba-password", server.sysdbaPassword,
+              "--password", kYetkiliPassword});
+    setProgramFolder(folder);
+    ASSERT_TRUE(QDir().mkpath(IniFolder()));
+    WorkstationSettings settings;
+    settings.serverMode = true;
+    ASSERT_TRUE(SaveWorkstationSettings(settings));
+
+    Workstation onTheServer;
+    const LoginOutcome outcome = onTheServer.logIn(QStringLiteral("Yetkili"), kYetkiliPassword);
+    ASSERT_TRUE(outcome.loggedIn) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(outcome.display.sessionLabel, QStringLiteral("Server - Yetkili"));
+    EXPECT_TRUE(onTheServer.genel.Tervona_DB.databaseName().startsWith(QStringLiteral("localhost:")));
+    EXPECT_TRUE(onTheServer.dosya.Dosya_DB.databaseName().startsWith(QStringLiteral("localhost:")));
+    onTheServer.addBranch(QStringLiteral("IST"), QStringLiteral("I"));
+
+    settings.serverMode = false;
+    settings.serverName = serverName;
+    settings.databaseFolder = served;
+    ASSERT_TRUE(SaveWorkstationSettings(settings));
+    Workstation client;
+    ASSERT_TRUE(client.logIn(QStringLiteral("YETKILI"), kYetkiliPassword).loggedIn)
+        << dialogs.texts().join('\n').toStdString();
+    client.addMember(QStringLiteral("İSTEMCİ"), QStringLiteral("IST"));
+    onTheServer.addMember(QStringLiteral("SUNUCU"), QStringLiteral("IST"));
+    client.addMember(QStringLiteral("İKİNCİ"), QStringLiteral("IST"));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join('\n').toStdString();
+    EXPECT_EQ(column(*sysdbaOn(served), QStringLiteral("SELECT ADI FROM UYE WHERE BLUYEKODU > 0 ORDER BY BLUYEKODU")),
+              (QStringList{QStringLiteral("İSTEMCİ"), QStringLiteral("SUNUCU"), QStringLiteral("İKİNCİ")}));
+
+    settings.serverMode = true;
+    ASSERT_TRUE(SaveWorkstationSettings(settings));
+    Workstation wrong;
+    const fb::FbError refused = errorOf([&] { wrong.logIn(QStringLiteral("Yetkili"), QStringLiteral("yanlis1")); });
+    EXPECT_EQ(refused.facts().kind, DbErrorKind::LoginFailed) << refused.message().toStdString();
+    EXPECT_FALSE(wrong.genel.isConnected());
+    client.addMember(QStringLiteral("ÜÇÜNCÜ"), QStringLiteral("IST"));
 }
 
 namespace {

@@ -113,11 +113,9 @@ void ServerInit(const ServerInitRequest& r, QTextStream& out)
         << "  Server Adı        : " << r.server << "\n"
         << "  Veri tabanı yolu  : " << r.folder << "\n"
         << "  İletişim Protokolü: TCP/IP\n"
-        << "Yetkili girişi: Kullanıcı Adı YETKILI, Parola --password ile verilen.\n";
-    // Only server mode on the server machine logs in as SYSDBA.
-    if (!typable(r.sysdbaPassword))
-        out << "\nUyarı: SYSDBA parolası giriş ekranına yazılamaz (en çok 16 karakter, yalnızca 0-9 ve a-z); "
-               "sunucu bilgisayarda program Server olarak kullanılacaksa değiştiriniz.\n";
+        << "Yetkili girişi: Kullanıcı Adı YETKILI, Parola --password ile verilen.\n"
+        << "Sunucu bilgisayarda program Server olarak kullanılacaksa program klasöründeki Data bu klasör "
+           "olmalıdır; program dosyalara sunucu üzerinden, YETKILI parolasıyla ulaşır.\n";
 }
 
 } // namespace tervona

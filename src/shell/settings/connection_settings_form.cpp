@@ -47,8 +47,25 @@ ConnectionSettingsForm::ConnectionSettingsForm(QWidget* parent) : QDialog(parent
     protocol_ = new QComboBox(group_);
     protocol_->setObjectName(QStringLiteral("IletisimPrtCombo"));
     protocol_->addItems(ConnectionProtocols());
+    // What the two boxes take, beside them: the address form and the
+    // folder as the server sees it are what offices get wrong.
+    auto hint = [this](const QString& text) {
+        QLabel* label = PlainLabel(text, group_);
+        label->setWordWrap(true);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor(0x55, 0x55, 0x55));
+        label->setPalette(p);
+        return label;
+    };
     form->addRow(PlainLabel(QStringLiteral("Server Adı :"), group_), serverName_);
+    QLabel* serverHint = hint(QStringLiteral("Sunucu bilgisayarın adı ya da adresi; sunucu 3050 dışında bir portu "
+                                             "dinliyorsa ad/port (örn. 192.168.1.10/3051)"));
+    serverHint->setObjectName(QStringLiteral("ServerAdiAciklama"));
+    form->addRow(QString(), serverHint);
     form->addRow(PlainLabel(QStringLiteral("Veri tabanı yolu :"), group_), databaseFolder_);
+    QLabel* folderHint = hint(QStringLiteral("Dosyaların sunucudaki klasörü (örn. /srv/tervona)"));
+    folderHint->setObjectName(QStringLiteral("DBYoluAciklama"));
+    form->addRow(QString(), folderHint);
     form->addRow(PlainLabel(QStringLiteral("İletişim Protokolü"), group_), protocol_);
     column->addWidget(group_);
 

@@ -7,7 +7,12 @@
 //   menu NAME          runs the main menu's item NAME (its object name)
 //   type FIELD TEXT    types TEXT into the editor FIELD of the active window
 //   click NAME         clicks the button NAME of the active window
+//   check NAME         ticks the check box NAME of the active window
+//   shot               saves the active window as a picture (see below)
 //   windows            prints "windows: ..." with every visible window
+// TERVONA_PROBE_NO_TO: a message box whose text starts so is answered "Hayır".
+// TERVONA_PROBE_SHOTS: a folder where every window coming up (message
+// boxes included) is saved as a picture, numbered, before it is answered.
 // Prints:
 //   "message: TEXT"    for every message box, answered with its default button
 //   "logged in"        once the session runs with no window over the main one
@@ -16,6 +21,8 @@
 #include "shell/program_main.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -72,6 +79,17 @@ private:
     // what they start may open windows that the polling has to answer.
     static void later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
 
+    static void shoot(QWidget* window)
+    {
+        static int number = 0;
+        const QString folder = qEnvironmentVariable("TERVONA_PROBE_SHOTS");
+        if (folder.isEmpty() || window == nullptr)
+            return;
+        const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                             : window->objectName();
+        window->grab().save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(++number, 2, 10, QLatin1Char('0')).arg(name)));
+    }
+
     void look()
     {
         QWidget* modal = QApplication::activeModalWidget();
@@ -79,11 +97,14 @@ private:
             if (answered_ != box) {
                 answered_ = box;
                 say(QStringLiteral("message: ") + box->text());
+                shoot(box);
+                const QString noTo = qEnvironmentVariable("TERVONA_PROBE_NO_TO");
+                const bool no = !noTo.isEmpty() && box->text().startsWith(noTo);
                 QPointer<QMessageBox> target(box);
-                later([target] {
+                later([target, no] {
                     if (!target)
                         return;
-                    QAbstractButton* b = target->defaultButton();
+                    QAbstractButton* b = no ? target->button(QMessageBox::No) : target->defaultButton();
                     if (b == nullptr && !target->buttons().isEmpty())
                         b = target->buttons().first();
                     if (b != nullptr)
@@ -95,6 +116,7 @@ private:
         if (modal != nullptr && modal->objectName() == QLatin1String("K_PasswordF")) {
             if (loginTyped_ != modal) {
                 loginTyped_ = modal;
+                shoot(modal);
                 modal->findChild<QLineEdit*>(QStringLiteral("EditUser"))->setText(qEnvironmentVariable("TERVONA_PROBE_USER"));
                 modal->findChild<QLineEdit*>(QStringLiteral("EditPass"))->setText(qEnvironmentVariable("TERVONA_PROBE_PASSWORD"));
                 QPointer<QWidget> target(modal);
@@ -108,12 +130,14 @@ private:
         if (modal != nullptr && modal != lastShown_) {
             lastShown_ = modal;
             say(QStringLiteral("shown: ") + modal->objectName());
+            shoot(modal);
         }
         if (!loggedIn_ && modal == nullptr) {
             QWidget* main = visibleTopLevel(QStringLiteral("AnaF"));
             auto* label = main ? main->findChild<QLabel*>(QStringLiteral("Label1")) : nullptr;
             if (label != nullptr && label->text() != QLatin1String("Oturum Kapalı")) {
                 loggedIn_ = true;
+                shoot(main);
                 say(QStringLiteral("logged in"));
             }
         }
@@ -161,6 +185,14 @@ private:
                 edit->setText(rest);
                 emit edit->textEdited(rest);
             }
+        } else if (command == QLatin1String("shot")) {
+            shoot(active);
+        } else if (command == QLatin1String("check")) {
+            auto* box = active ? active->findChild<QCheckBox*>(name) : nullptr;
+            if (box == nullptr)
+                say(QStringLiteral("no check box ") + name);
+            else
+                box->setChecked(true);
         } else if (command == QLatin1String("click")) {
             auto* button = active ? active->findChild<QAbstractButton*>(name) : nullptr;
             if (button == nullptr)

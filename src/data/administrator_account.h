@@ -29,8 +29,8 @@ void SetUpAdministratorAccount(fb::Connection& sysdba, const QString& password);
 void GrantAdministratorRole(fb::Connection& owner);
 
 // Whether YETKILI holds RDB$ADMIN in the database of the connection: the
-// database was prepared for an office (server-init, or an administrator's
-// login from a client), so a server serves it to workstations.
+// database was prepared for an office (server-init), so a server serves it
+// to workstations.
 bool AdministratorRoleGranted(fb::Connection& connection);
 
 } // namespace tervona

@@ -9,6 +9,7 @@
 #include "dataui/record_navigator.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
+#include "members/documents_module.h"
 #include "members/ui/member_windows.h"
 #include "uicore/window_parts.h"
 #include "uicore/form_registry.h"
@@ -27,7 +28,11 @@
 namespace tervona {
 
 MemberCard::MemberCard(MemberWindows& windows, QWidget* parent)
-    : QDialog(parent), windows_(windows), genel_(windows.genel()), members_(genel_.Uye_Ds)
+    : QDialog(parent),
+      windows_(windows),
+      documents_(windows.documents()),
+      genel_(windows.genel()),
+      members_(genel_.Uye_Ds)
 {
     setObjectName(QLatin1String(kMemberCardFormName));
     setWindowTitle(ProgramWindowCaption());
@@ -215,6 +220,9 @@ void MemberCard::refreshCurrentMember()
     changeNote_->setReadOnly(!authorised);
     secondDecisionNumber_->setVisible(authorised);
     secondDecisionCaption_->setVisible(authorised);
+
+    if (documents_)
+        documents_->showCurrentMember();
 }
 
 void MemberCard::showHighestDecision(const QString& highest)
@@ -224,6 +232,8 @@ void MemberCard::showHighestDecision(const QString& highest)
 
 void MemberCard::done(int result)
 {
+    if (documents_ && !documents_->close())
+        return;
     if (members_.isActive()) {
         try {
             if (!ConfirmPendingEdit(members_))

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +84,10 @@ QWidget* MemberCard::makeDocumentsPage()
                                             {QStringLiteral("OZELKODU"), QStringLiteral("Özel Kodu")}},
                                      split);
         grid->setObjectName(QStringLiteral("DosyaListesi"));
+        // The description is the long one.
+        grid->horizontalHeader()->setStretchLastSection(false);
+        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
         split->addWidget(grid);
         split->addWidget(makeDocumentEditor());
     } else {

@@ -355,16 +355,18 @@ void DocumentsModule::removePhoto(bool askFirst)
     setMemberPhoto(0);
 }
 
-bool DocumentsModule::close()
+bool DocumentsModule::settlePendingEdit()
 {
     DataSet& list = dosya_.Dosya_Ds;
-    if (list.isActive() && list.isEditing() && !ConfirmPendingEdit(list))
-        return false;
+    return !list.isActive() || ConfirmPendingEdit(list);
+}
+
+void DocumentsModule::close()
+{
     for (DataSet* d : {&dosya_.Dosya_Ds, &dosya_.DosyaKayit_Ds, &dosya_.Dosya2_Ds, &dosya_.DosyaKayit2_Ds})
         d->close();
     preview_.reset();
     photo_.reset();
-    return true;
 }
 
 bool DocumentsModule::checkPhotoForFullSize()

@@ -70,10 +70,11 @@ public:
     // the member has no photo.
     bool checkPhotoForFullSize();
 
-    // The card closes: a pending edit of a document row is settled (the
-    // save question), then the data sets close. False when the user keeps
-    // the edit.
-    bool close();
+    // The card closes: a pending edit of a document row is settled first
+    // (the save question; false when the user keeps it), then the data
+    // sets close.
+    bool settlePendingEdit();
+    void close();
 
     const std::optional<QImage>& preview() const { return preview_; }
     const std::optional<QImage>& photo() const { return photo_; }

@@ -9,11 +9,13 @@
 #include "common/silent_abort.h"
 #include "data/fb/fb_blob.h"
 #include "data/fb/fb_error.h"
+#include "members/document_files.h"
 #include "members/documents_module.h"
 #include "members/members_module.h"
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -462,4 +464,39 @@ TEST_F(DocumentsTest, LargeFileRoundTrip)
     documents.addDocuments({userFile("buyuk.tvt", content)});
     documents.runDocument(DocumentsModule::Action::Open);
     EXPECT_EQ(desktop.seen("buyuk.tvt"), content);
+}
+
+TEST(BitmapConversionFuzz, AnyBytesGiveAJpegOrNothing)
+{
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath("girdi.bmp");
+    const QByteArray seed = pictureBytes("BMP", {16, 12});
+    std::mt19937 random(1024);
+    QElapsedTimer clock;
+    clock.start();
+    int runs = 0;
+    int converted = 0;
+    while (runs < 600 && clock.elapsed() < 10000) {
+        QByteArray input = seed;
+        if (runs % 3 == 0) {
+            input = input.left(int(random() % (input.size() + 1)));
+        } else if (runs % 3 == 1) {
+            for (int c = 1 + int(random() % 8); c > 0; --c)
+                input[int(random() % input.size())] = char(random());
+        } else {
+            input.resize(int(random() % 256));
+            for (char& ch : input)
+                ch = char(random());
+        }
+        writeBytes(bmp, input);
+        const QString jpeg = ConvertBitmapToJpeg(bmp, dir.path(), QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+        if (!jpeg.isEmpty()) {
+            ++converted;
+            EXPECT_TRUE(jpeg.endsWith("/20261213090000.jpg"));
+            QFile::remove(jpeg);
+        }
+        ++runs;
+    }
+    EXPECT_GT(runs, 50);
+    EXPECT_GT(converted, 0) << "the unchanged parts of the seed still convert";
 }

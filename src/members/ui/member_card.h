@@ -125,6 +125,7 @@ private:
     QWidget* makeDocumentButtons();
     QWidget* makeBottomBar();
     void bindKeys();
+    RecordNavigator* keyNavigator() const;
     void openForShowing();
     void focusName();
     void focusNameWhenBack();

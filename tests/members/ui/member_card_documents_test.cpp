@@ -7,6 +7,7 @@
 #include "screenshots.h"
 #include "stand_in_desktop.h"
 
+#include "common/silent_abort.h"
 #include "data/d_dosya.h"
 #include "dataui/dataset_grid.h"
 #include "uicore/picture_box.h"
@@ -126,18 +127,22 @@ TEST_F(MemberCardDocumentsTest, TheCardIsDisabledWhileADocumentIsEdited)
     desktop.hold(true);
     desktop.appendOnOpen(" ve ek");
     bool disabledMeanwhile = false;
+    bool stayedOpen = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (desktop.opened().isEmpty())
             return;
         disabledMeanwhile = !card->isEnabled();
+        card->reject();  // the window's close button
+        stayedOpen = card->isVisible();
         desktop.hold(false);
         poll.stop();
     });
     poll.start();
     button("DosyaDuzenleBtn")->click();
     EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_TRUE(stayedOpen) << "the card waits for the program";
     EXPECT_TRUE(card->isEnabled());
     EXPECT_EQ(desktop.seen("mektup.tvt"), QByteArray("ilk"));
 
@@ -224,4 +229,38 @@ TEST_F(MemberCardDocumentsTest, PrivateNoteWindowClosesWithEsc)
     });
     field<QToolButton>("OzelNotBtn")->click();
     EXPECT_EQ(s.genel.Uye_Ds.value("OZELNOT").toString(), "Yalnızca yönetim görür.");
+}
+
+TEST_F(MemberCardDocumentsTest, RecordKeysActOnTheDocumentsOnTheirPage)
+{
+    openCard(1);
+    showPage(MemberCard::Documents);
+    card->chooseDocumentFiles = [this](QWidget*) {
+        return QStringList{userFile("a.tvt", "a"), userFile("b.tvt", "b")};
+    };
+    button("DosyaEkleBtn")->click();
+    DataSet& list = s.dosya.Dosya_Ds;
+    QTest::keyClick(card.get(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(list.value("DOSYAADI").toString(), "a.tvt");
+    QTest::keyClick(card.get(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(list.value("DOSYAADI").toString(), "b.tvt");
+
+    type(field<QLineEdit>("Dosya_OZELKODU"), "X");
+    QTest::keyClick(card.get(), Qt::Key_F3);
+    EXPECT_EQ(list.state(), DataSetState::Browse) << "F3 cancelled the document's edit";
+    type(field<QLineEdit>("Dosya_OZELKODU"), "K9");
+    QTest::keyClick(card.get(), Qt::Key_F2, Qt::AltModifier);
+    EXPECT_EQ(s.dosya.Dosya_Ds.value("OZELKODU").toString(), "K9");
+    QTest::keyClick(card.get(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(list.recordCount(), 1) << "Ctrl+F3 deleted the document, asking nothing";
+    EXPECT_TRUE(s.dialogs.texts().isEmpty());
+    EXPECT_EQ(s.genel.Uye_Ds.state(), DataSetState::Browse) << "the member was not touched";
+
+    // Elsewhere the same key deletes the member, after the question.
+    showPage(MemberCard::General);
+    s.dialogs.answer(DialogAnswer::No);
+    // "No" stops the delete silently; the program's error handler takes it.
+    EXPECT_THROW(QTest::keyClick(card.get(), Qt::Key_F3, Qt::ControlModifier), SilentAbort);
+    EXPECT_EQ(s.dialogs.shown().size(), 1);
+    EXPECT_EQ(list.recordCount(), 1);
 }

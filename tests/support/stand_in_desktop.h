@@ -35,6 +35,9 @@ public:
         QDir(root).mkpath(QStringLiteral("configdirs"));
         QDir(root).mkpath(QStringLiteral("bin"));
         QDir(root).mkpath(QStringLiteral("seen"));
+        QDir(root).mkpath(QStringLiteral("system"));
+        // The system's shared MIME database without the system's programs.
+        QFile::link(QStringLiteral("/usr/share/mime"), root + QStringLiteral("/system/mime"));
         write(QStringLiteral("data/mime/packages/tervona-test.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
@@ -79,8 +82,7 @@ public:
         qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("/config")).toLocal8Bit());
         qputenv("XDG_CONFIG_DIRS", (root + QStringLiteral("/configdirs")).toLocal8Bit());
-        // The shared MIME database of the system stays; its applications do not.
-        qputenv("XDG_DATA_DIRS", (root + QStringLiteral("/nodata:/usr/share")).toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", (root + QStringLiteral("/system")).toLocal8Bit());
         oldPath_ = qgetenv("PATH");
         qputenv("PATH", (root + QStringLiteral("/bin:")).toLocal8Bit() + oldPath_);
     }

@@ -8,7 +8,7 @@ PACKAGES="build-essential cmake ninja-build ccache pkg-config
   firebird3.0-server firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   zlib1g-dev pxlib-dev libfreexl-dev
   libgtest-dev googletest
-  xvfb xauth poppler-utils fonts-dejavu-core
+  xvfb xauth poppler-utils fonts-dejavu-core shared-mime-info
   iproute2 util-linux"
 
 missing=""

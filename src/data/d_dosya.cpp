@@ -7,8 +7,13 @@ namespace tervona {
 
 D_Dosya::D_Dosya()
 {
-    Dosya_Ds.setSelectSql(QStringLiteral("select * from DOSYA"));
-    Dosya_Ds.autoCommit = true;
+    // The key comes first: saves and deletes of the lists go by it.
+    for (DataSet* list : {&Dosya_Ds, &Dosya2_Ds})
+        list->setSelectSql(QStringLiteral("SELECT BLKODU, ACIKLAMA, BAGKODU, DOSYAADI, OZELKODU FROM DOSYA"));
+    for (DataSet* row : {&DosyaKayit_Ds, &DosyaKayit2_Ds})
+        row->setSelectSql(QStringLiteral("select * from DOSYA"));
+    for (DataSet* d : {&Dosya_Ds, &DosyaKayit_Ds, &Dosya2_Ds, &DosyaKayit2_Ds})
+        d->autoCommit = true;
 }
 
 D_Dosya::~D_Dosya()
@@ -18,7 +23,8 @@ D_Dosya::~D_Dosya()
 
 void D_Dosya::Disconnect()
 {
-    Dosya_Ds.close();
+    for (DataSet* d : {&Dosya_Ds, &DosyaKayit_Ds, &Dosya2_Ds, &DosyaKayit2_Ds})
+        d->close();
     // Every save was committed when it was made; what is still open
     // was never meant to be kept.
     for (fb::Transaction* t : {&Dosya_Tr, &NewKodu_Tr}) {

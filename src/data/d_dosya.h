@@ -17,7 +17,12 @@ public:
     fb::Connection Dosya_DB;
     fb::Transaction Dosya_Tr{Dosya_DB};
     fb::Transaction NewKodu_Tr{Dosya_DB};
+    // The current member's documents and one of them read in full with its
+    // FILEDATA; Dosya2_Ds and DosyaKayit2_Ds the same for its photo.
     DataSet Dosya_Ds{Dosya_DB, Dosya_Tr, QStringLiteral("Dosya_Ds")};
+    DataSet DosyaKayit_Ds{Dosya_DB, Dosya_Tr, QStringLiteral("DosyaKayit_Ds")};
+    DataSet Dosya2_Ds{Dosya_DB, Dosya_Tr, QStringLiteral("Dosya2_Ds")};
+    DataSet DosyaKayit2_Ds{Dosya_DB, Dosya_Tr, QStringLiteral("DosyaKayit2_Ds")};
 
     void Disconnect();
     // Key generation on the documents database; a failure raises the

@@ -44,6 +44,9 @@ QVariant coerce(const FieldDef& def, const QVariant& value, const QString& dataS
         return s;
     }
     case QMetaType::QByteArray:
+        // A blob already written in the data set's transaction goes in by its id.
+        if (value.userType() == qMetaTypeId<fb::BlobId>())
+            return value;
         return value.toByteArray();
     case QMetaType::Int:
     case QMetaType::LongLong:

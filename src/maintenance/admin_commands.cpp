@@ -13,6 +13,7 @@
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
+#include "maintenance/document_commands.h"
 #include "maintenance/layout_commands.h"
 #include "maintenance/server_init.h"
 #include "common/program_version.h"
@@ -39,6 +40,7 @@ const char* const kUsage =
     "            ayar satırı ve sürüm (--server SUNUCU[/PORT] --folder YOL\n"
     "            --sysdba-password PAROLA --password YETKİLİ-PAROLASI)\n"
     "  layout    rapor dosyasını gösterir ya da PDF'e basar (tervona-admin layout)\n"
+    "  document  üye dosyalarını topluca ekler, listeler ya da dışarı yazar (tervona-admin document)\n"
     "Seçenekler: --program-folder KLASÖR, --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
@@ -234,6 +236,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
 {
     if (arguments.value(0) == QLatin1String("layout"))
         return RunLayoutCommand(arguments.mid(1), out, err);
+    if (arguments.value(0) == QLatin1String("document"))
+        return RunDocumentCommand(arguments.mid(1), out, err);
     Options o;
     QString problem;
     if (!parse(arguments, o, problem)) {

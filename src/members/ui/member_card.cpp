@@ -9,6 +9,7 @@
 #include "dataui/record_navigator.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
+#include "members/documents_module.h"
 #include "members/ui/member_windows.h"
 #include "uicore/window_parts.h"
 #include "uicore/form_registry.h"
@@ -22,12 +23,17 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tervona {
 
 MemberCard::MemberCard(MemberWindows& windows, QWidget* parent)
-    : QDialog(parent), windows_(windows), genel_(windows.genel()), members_(genel_.Uye_Ds)
+    : QDialog(parent),
+      windows_(windows),
+      documents_(windows.documents()),
+      genel_(windows.genel()),
+      members_(genel_.Uye_Ds)
 {
     setObjectName(QLatin1String(kMemberCardFormName));
     setWindowTitle(ProgramWindowCaption());
@@ -82,20 +88,45 @@ QWidget* MemberCard::makeTitleStrip()
     return MakePictureTitleStrip(QStringLiteral("Üye Kayıtları"), this);
 }
 
+RecordNavigator* MemberCard::keyNavigator() const
+{
+    // The keys act on the documents on their page, on the member elsewhere.
+    return documentNavigator_ && pages_->currentIndex() == Documents ? documentNavigator_ : navigator_;
+}
+
 void MemberCard::bindKeys()
 {
-    navigator_->bindKeys(this);
     auto key = [this](QKeySequence keys, std::function<void()> action) {
         auto* s = new QShortcut(keys, this);
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, std::move(action));
     };
+    using B = RecordNavigator;
+    const std::pair<QKeySequence, B::Button> routed[] = {{QKeySequence(Qt::CTRL | Qt::Key_F2), B::Insert},
+                                                         {QKeySequence(Qt::CTRL | Qt::Key_F3), B::Delete},
+                                                         {QKeySequence(Qt::ALT | Qt::Key_F2), B::Post},
+                                                         {QKeySequence(Qt::Key_F3), B::Cancel},
+                                                         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), B::First},
+                                                         {QKeySequence(Qt::CTRL | Qt::Key_PageDown), B::Last}};
+    for (const auto& [keys, which] : routed) {
+        const B::Button b = which;
+        key(keys, [this, b] {
+            QToolButton* button = keyNavigator()->button(b);
+            if (b == B::First || b == B::Last) {
+                // The member's first and last rows have no button on the card.
+                if (keyNavigator() == navigator_) {
+                    b == B::First ? members_.first() : members_.last();
+                    return;
+                }
+            }
+            if (!button->isHidden() && button->isEnabled())
+                button->click();
+        });
+    }
     key(QKeySequence(Qt::Key_F5), [this] { searchFocusedField(); });
     key(QKeySequence(Qt::Key_F4), [this] { printMemberCard(); });
     key(QKeySequence(Qt::Key_PageUp), [this] { members_.prior(); });
     key(QKeySequence(Qt::Key_PageDown), [this] { members_.next(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { members_.first(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { members_.last(); });
 }
 
 void MemberCard::showEvent(QShowEvent* event)
@@ -215,6 +246,9 @@ void MemberCard::refreshCurrentMember()
     changeNote_->setReadOnly(!authorised);
     secondDecisionNumber_->setVisible(authorised);
     secondDecisionCaption_->setVisible(authorised);
+
+    if (documents_)
+        documents_->showCurrentMember();
 }
 
 void MemberCard::showHighestDecision(const QString& highest)
@@ -224,6 +258,11 @@ void MemberCard::showHighestDecision(const QString& highest)
 
 void MemberCard::done(int result)
 {
+    // A program is printing or editing one of the member's documents.
+    if (!isEnabled())
+        return;
+    if (documents_ && !documents_->settlePendingEdit())
+        return;
     if (members_.isActive()) {
         try {
             if (!ConfirmPendingEdit(members_))
@@ -233,6 +272,8 @@ void MemberCard::done(int result)
             return;
         }
     }
+    if (documents_)
+        documents_->close();
     members_.close();
     QDialog::done(result);
 }

@@ -2,8 +2,11 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +21,9 @@ namespace tervona {
 
 class D_Genel;
 class DataSet;
+class DocumentsModule;
 class MemberWindows;
+class PictureBox;
 class FieldBinder;
 class RecordNavigator;
 class ReportJob;
@@ -64,9 +69,27 @@ public:
     void openWebAddress();
     void writeMail();
     void goToNeighbour(bool prior);
+    void openPrivateNote();
+
+    // The photo on "&Özel Bilgiler": "Resim ekle", "Resmi orjinal
+    // boyutunda göster", "Resmi kaldır".
     void addPhoto();
     void showPhotoFullSize();
-    void openPrivateNote();
+    void removePhoto();
+    // "Dosya-Resim": "Dosya Ekle", "Dosyayı Aç", "Dosyayı Yazdır",
+    // "Dosyayı Düzenle", "Tam Ekran".
+    void addDocuments();
+    void openDocument();
+    void printDocument();
+    void editDocument();
+    void showPreviewFullScreen();
+    // What the documents module shows.
+    void showDocumentPreview(const std::optional<QImage>& image);
+    void showPhoto(const std::optional<QImage>& image);
+
+    // The file dialogs of "Dosya Ekle" and "Resim ekle"; tests answer them.
+    std::function<QStringList(QWidget* card)> chooseDocumentFiles;
+    std::function<QString(QWidget* card)> choosePhotoFile;
 
     // F5: the search of the focused field; false when it has none.
     bool searchFocusedField();
@@ -98,8 +121,11 @@ private:
     QWidget* makeMembershipPage();
     QWidget* makeNotesPage();
     QWidget* makeDocumentsPage();
+    QWidget* makeDocumentEditor();
+    QWidget* makeDocumentButtons();
     QWidget* makeBottomBar();
     void bindKeys();
+    RecordNavigator* keyNavigator() const;
     void openForShowing();
     void focusName();
     void focusNameWhenBack();
@@ -110,6 +136,7 @@ private:
     void enableDeferredButtons();
 
     MemberWindows& windows_;
+    DocumentsModule* documents_;
     D_Genel& genel_;
     DataSet& members_;
     FieldBinder* binder_ = nullptr;
@@ -135,6 +162,9 @@ private:
     QPushButton* registrationForm_ = nullptr;
     QPushButton* transfer_ = nullptr;
     QToolButton* privateNote_ = nullptr;
+    PictureBox* photo_ = nullptr;
+    PictureBox* preview_ = nullptr;
+    RecordNavigator* documentNavigator_ = nullptr;
     QHash<QString, QWidget*> fields_;  // by column, for captions and searches
 };
 

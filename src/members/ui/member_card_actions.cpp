@@ -166,23 +166,6 @@ void MemberCard::goToNeighbour(bool prior)
                    QStringLiteral("BLUYEKODU"), QStringLiteral("UYE"));
 }
 
-void MemberCard::addPhoto()
-{
-    if (hasNoKey(members_)) {
-        InfoBox(QStringLiteral("Oncelikle kayit girisi yapmalisiniz."));
-        return;
-    }
-}
-
-void MemberCard::showPhotoFullSize()
-{
-    const QVariant photo = members_.isActive() && !members_.isEmpty() ? members_.value(QStringLiteral("BLRESIMKODU")) : QVariant();
-    if (photo.isNull() || photo.toDouble() == 0) {
-        InfoBox(QStringLiteral("Resim eklenmemiş"));
-        return;
-    }
-}
-
 void MemberCard::openPrivateNote()
 {
     ShowFormModal(new PrivateNoteWindow(members_, this));

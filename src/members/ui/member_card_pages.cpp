@@ -1,5 +1,4 @@
-// The pages "&Özel Bilgiler", "&Üye Bilgileri", "&Notlar" and
-// "Dosya-Resim".
+// The pages "&Özel Bilgiler", "&Üye Bilgileri" and "&Notlar".
 #include "members/ui/member_card.h"
 
 #include "members/member_codes.h"
@@ -29,15 +28,6 @@ QGroupBox* group(const QString& title, const char* name)
     auto* g = new QGroupBox(title);
     g->setObjectName(QLatin1String(name));
     return g;
-}
-
-QPushButton* pageButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
 }
 
 } // namespace
@@ -89,28 +79,6 @@ QWidget* MemberCard::makePrivatePage()
     line->addWidget(right, 3);
     line->addWidget(makePhotoPanel(), 2);
     return page;
-}
-
-QWidget* MemberCard::makePhotoPanel()
-{
-    auto* panel = group(QString(), "ResimPanel");
-    auto* column = new QVBoxLayout(panel);
-    auto* photo = new QLabel(panel);
-    photo->setObjectName(QStringLiteral("Resim"));
-    photo->setFrameShape(QFrame::StyledPanel);
-    photo->setAlignment(Qt::AlignCenter);
-    photo->setMinimumSize(150, 180);
-    column->addWidget(photo, 1);
-    QPushButton* add = pageButton(panel, "ResimEkleBtn", QStringLiteral("Resim ekle"));
-    QPushButton* full = pageButton(panel, "ResimGosterBtn", QStringLiteral("Resmi orjinal boyutunda göster"));
-    QPushButton* remove = pageButton(panel, "ResimKaldirBtn", QStringLiteral("Resmi kaldır"));
-    connect(add, &QPushButton::clicked, this, &MemberCard::addPhoto);
-    connect(full, &QPushButton::clicked, this, &MemberCard::showPhotoFullSize);
-    for (QPushButton* b : {add, full, remove}) {
-        b->setEnabled(false);  // the photo window is not part of the program yet
-        column->addWidget(b);
-    }
-    return panel;
 }
 
 QWidget* MemberCard::makeMembershipPage()
@@ -210,31 +178,6 @@ QWidget* MemberCard::makeNotesPage()
     binder_->bind(notes, QStringLiteral("NOTLAR"), TextCase::AsTyped, 200);
     column->addLayout(heading);
     column->addWidget(notes, 1);
-    return page;
-}
-
-QWidget* MemberCard::makeDocumentsPage()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("DosyaResimPage"));
-    auto* column = new QVBoxLayout(page);
-    auto* list = new QFrame(page);
-    list->setObjectName(QStringLiteral("DosyaListesi"));
-    list->setFrameShape(QFrame::StyledPanel);
-    column->addWidget(list, 1);
-    auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, const char*> names[] = {{"DosyaEkleBtn", "Dosya Ekle"},
-                                                         {"DosyaAcBtn", "Dosyayı Aç"},
-                                                         {"DosyaYazdirBtn", "Dosyayı Yazdır"},
-                                                         {"DosyaDuzenleBtn", "Dosyayı Düzenle"},
-                                                         {"TamEkranBtn", "Tam Ekran"}};
-    for (const auto& [name, text] : names) {
-        QPushButton* b = pageButton(page, name, QString::fromUtf8(text));
-        b->setEnabled(false);  // the member's documents are not part of the program yet
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    column->addLayout(buttons);
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include "data/helpers/pending_edit.h"
 #include "common/silent_abort.h"
 #include "data/d_genel.h"
+#include "members/documents_module.h"
 #include "members/ui/member_card.h"
 #include "members/ui/member_list_window.h"
 #include "reference/ui/reference_windows.h"
@@ -12,8 +13,8 @@
 
 namespace tervona {
 
-MemberWindows::MemberWindows(MembersModule& module, ReferenceWindows& reference)
-    : module_(module), reference_(reference)
+MemberWindows::MemberWindows(MembersModule& module, ReferenceWindows& reference, DocumentsModule* documents)
+    : module_(module), reference_(reference), documents_(documents)
 {
     MemberHooks& hooks = module_.hooks;
     hooks.chooseBranch = [this] {
@@ -29,6 +30,21 @@ MemberWindows::MemberWindows(MembersModule& module, ReferenceWindows& reference)
         if (MemberCard* card = currentCard())
             card->refreshCurrentMember();
     };
+    if (documents_) {
+        DocumentHooks& d = documents_->hooks;
+        d.showPreview = [this](const std::optional<QImage>& image) {
+            if (MemberCard* card = currentCard())
+                card->showDocumentPreview(image);
+        };
+        d.showPhoto = [this](const std::optional<QImage>& image) {
+            if (MemberCard* card = currentCard())
+                card->showPhoto(image);
+        };
+        d.setCardEnabled = [this](bool enabled) {
+            if (MemberCard* card = currentCard())
+                card->setEnabled(enabled);
+        };
+    }
 }
 
 MemberWindows::~MemberWindows()
@@ -37,6 +53,8 @@ MemberWindows::~MemberWindows()
     hooks.chooseBranch = nullptr;
     hooks.showHighestDecision = nullptr;
     hooks.refreshCard = nullptr;
+    if (documents_)
+        documents_->hooks = DocumentHooks{};
 }
 
 void MemberWindows::showNewMemberCard(QWidget* parent)

@@ -17,6 +17,7 @@ namespace tervona {
 
 class D_Genel;
 class DataSet;
+class DocumentsModule;
 class MemberCard;
 class ReferenceWindows;
 
@@ -33,8 +34,10 @@ class MemberWindows {
 public:
     // Answers the module's window hooks (the branch choice of a new
     // member, the highest decision number and the refresh of the card)
-    // for as long as it lives.
-    MemberWindows(MembersModule& module, ReferenceWindows& reference);
+    // for as long as it lives, and those of the documents module when one
+    // is given; without it the card's document and photo buttons stay
+    // disabled.
+    MemberWindows(MembersModule& module, ReferenceWindows& reference, DocumentsModule* documents = nullptr);
     ~MemberWindows();
     MemberWindows(const MemberWindows&) = delete;
     MemberWindows& operator=(const MemberWindows&) = delete;
@@ -42,6 +45,7 @@ public:
     MembersModule& module() const { return module_; }
     D_Genel& genel() const { return module_.genel(); }
     ReferenceWindows& reference() const { return reference_; }
+    DocumentsModule* documents() const { return documents_; }
 
     // "Yeni Kayıt Ekle": the member card, modal over parent, starting a
     // new member.
@@ -80,6 +84,7 @@ private:
 
     MembersModule& module_;
     ReferenceWindows& reference_;
+    DocumentsModule* documents_;
     QList<MemberCard*> cards_;
 };
 

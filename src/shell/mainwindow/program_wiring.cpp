@@ -42,7 +42,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
       reference_(genel),
       members_(genel),
       payments_(genel),
-      transfers_(genel)
+      transfers_(genel),
+      documents_(genel)
 {
     wireErrorHandler();
     wireDataModule();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "members/documents_module.h"
 #include "members/members_module.h"
 #include "members/payments_module.h"
 #include "members/transfers_module.h"
@@ -55,10 +56,11 @@ private:
     MembersModule members_;
     PaymentsModule payments_;
     TransfersModule transfers_;
+    DocumentsModule documents_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
-    MemberWindows memberWindows_{members_, referenceWindows_};
+    MemberWindows memberWindows_{members_, referenceWindows_, &documents_};
     PaymentWindows paymentWindows_{payments_, memberWindows_};
     TransferWindows transferWindows_{transfers_, memberWindows_};
     LoginWindows loginWindows_{genel_, users_};

@@ -60,9 +60,18 @@ TEST_F(MemberCardTest, ButtonsOfOtherWindowsCheckTheMemberFirst)
 TEST_F(MemberCardTest, ButtonsWithoutTheirWindowAreDisabled)
 {
     openCard(1);
-    for (const char* name : {"OdentilerBtn", "KayitFormuBtn", "TayinEtBtn", "ResimEkleBtn", "DosyaEkleBtn"})
+    for (const char* name : {"OdentilerBtn", "KayitFormuBtn", "TayinEtBtn"})
         EXPECT_FALSE(field(name)->isEnabled()) << name;
     EXPECT_TRUE(field("UyeKartiBtn")->isEnabled());
+    for (const char* name : {"ResimEkleBtn", "DosyaEkleBtn"})
+        EXPECT_TRUE(field(name)->isEnabled()) << name << " with the documents module";
+    closeCard();
+
+    // Windows made without the documents module: its buttons stay disabled.
+    MemberWindows bare(members, referenceWindows);
+    MemberCard withoutDocuments(bare);
+    for (const char* name : {"ResimEkleBtn", "ResimGosterBtn", "ResimKaldirBtn", "DosyaEkleBtn", "DosyaAcBtn", "TamEkranBtn"})
+        EXPECT_FALSE(withoutDocuments.findChild<QWidget*>(name)->isEnabled()) << name;
 }
 
 TEST_F(MemberCardTest, WebAndMailButtonsOpenTheAddress)

@@ -8,6 +8,7 @@
 
 #include "dataui/record_navigator.h"
 #include "data/session_state.h"
+#include "members/documents_module.h"
 #include "members/ui/member_card.h"
 #include "members/ui/member_windows.h"
 
@@ -124,7 +125,8 @@ protected:
     int count(const QString& sql) { return s.scalar(sql).toInt(); }
 
     MembersModule members{s.genel};
-    MemberWindows memberWindows{members, referenceWindows};
+    DocumentsModule documents{s.genel};
+    MemberWindows memberWindows{members, referenceWindows, &documents};
     std::unique_ptr<OpenFormScope> scope;
     std::unique_ptr<MemberCard> card;
 };

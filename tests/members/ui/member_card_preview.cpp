@@ -16,6 +16,7 @@
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 #include "data/session_state.h"
+#include "members/documents_module.h"
 #include "members/ui/member_card.h"
 #include "members/member_list_filter.h"
 #include "members/ui/member_list_window.h"
@@ -112,7 +113,8 @@ int main(int argc, char** argv)
     ReferenceModule reference(genel);
     ReferenceWindows referenceWindows(reference);
     MembersModule members(genel);
-    MemberWindows memberWindows(members, referenceWindows);
+    DocumentsModule documents(genel);
+    MemberWindows memberWindows(members, referenceWindows, &documents);
     fillSample(genel);
 
     SessionState& s = session();

@@ -242,6 +242,14 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return kFailed;
     }
     if (!o.programFolder.isEmpty()) {
+        // init makes the program folder of a new installation; the other
+        // commands work on one that is there.
+        if (o.command == QLatin1String("init") && !QFileInfo::exists(o.programFolder)
+            && !QDir().mkpath(o.programFolder)) {
+            err << "Program klasörü oluşturulamadı: " << o.programFolder << "\n";
+            err.flush();
+            return kFailed;
+        }
         if (!QFileInfo(o.programFolder).isDir()) {
             err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
             err.flush();

@@ -19,7 +19,11 @@
 #include "shell/mainwindow/single_instance.h"
 #include "shell/mainwindow/splash_form.h"
 #include "shell/mainwindow/start_arguments.h"
+#include "shell/ending_signals.h"
+#include "shell/program_ending.h"
 #include "shell/tervona_application.h"
+#include "startup/font_stand_ins.h"
+#include "startup/runtime_folder.h"
 #include "uicore/widget_dialogs.h"
 
 #include <QDir>
@@ -48,7 +52,9 @@ bool clientLibraryUsable()
 
 int main(int argc, char** argv)
 {
+    SettleRuntimeFolder();
     TervonaApplication application(argc, argv);
+    UseWindowsFontStandIns();
     // Qt's own dialogs and buttons (file, colour, font choosers) speak Turkish.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -88,6 +94,13 @@ int main(int argc, char** argv)
     application.processEvents();
 
     ProgramWiring wiring(application, window, genel, instance);
+    // A desktop logout, "systemctl stop" or Ctrl+C ends the program as
+    // "Kapat" does, without its question, in whatever window it is.
+    EndingSignals ending([&](int signal) {
+        EndWithoutQuestion(genel, window.onClosing, SignalName(signal));
+        instance.release();
+        EndProcessNow();
+    });
     splash.reset();
     window.showMaximized();
     return application.exec();

@@ -76,6 +76,26 @@ TEST_F(AdminCommandsTest, InitLeavesNothingHalfCreated)
     EXPECT_FALSE(QFile::exists(dataFile("TERVONA.FDB")));
 }
 
+TEST_F(AdminCommandsTest, InitMakesAMissingProgramFolder)
+{
+    const QString fresh = dir.filePath("yeni/kurulum");
+    const Result r = run({"init", "--program-folder", fresh, "--password", "geheim"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(fresh + "/Data/TERVONA.FDB"));
+    EXPECT_TRUE(QFile::exists(fresh + "/Data/DOSYA.FDB"));
+
+    // a file where the folder should be is not made into one
+    QFile file(dir.filePath("dosya"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const Result onFile = run({"init", "--program-folder", file.fileName(), "--password", "geheim"});
+    EXPECT_EQ(onFile.status, 2);
+    EXPECT_TRUE(onFile.err.contains("Program klasörü bulunamadı")) << onFile.err.toStdString();
+    const Result blocked = run({"init", "--program-folder", file.fileName() + "/alt", "--password", "geheim"});
+    EXPECT_EQ(blocked.status, 2);
+    EXPECT_TRUE(blocked.err.contains("Program klasörü oluşturulamadı")) << blocked.err.toStdString();
+}
+
 TEST_F(AdminCommandsTest, UpgradeBringsAnOldDatabaseUpToDate)
 {
     QDir(folder()).mkpath("Data");

@@ -2,6 +2,9 @@
 #include "rapor_dizayn_window.h"
 #include "widget_prompts.h"
 
+#include "startup/font_stand_ins.h"
+#include "startup/runtime_folder.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,7 +14,10 @@ using namespace tervona::designer;
 
 int main(int argc, char** argv)
 {
+    tervona::SettleRuntimeFolder();
     QApplication app(argc, argv);
+    // Items draw with fonts of the widths they print with.
+    tervona::UseWindowsFontStandIns();
     QApplication::setApplicationName(kApplicationTitle);
     // Qt's own dialogs and buttons (file, colour, font choosers) speak Turkish.
     QTranslator qtTexts;

@@ -38,9 +38,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tervona)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sendika üyelik yönetimi ve rapor tasarımcısı")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Tervona, bir sendikanın üye kayıtlarını, listelerini, basılı formlarını ve üyelere mesajlarını yönetir; "
-  "verilerini bu bilgisayardaki ya da bir Firebird sunucusundaki veritabanlarında tutar. "
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Tervona, bir sendikanın üye kayıtlarını, listelerini, basılı formlarını ve üyelere mesajlarını "
+  "yönetir; verilerini bu bilgisayardaki ya da bir Firebird sunucusundaki veritabanlarında tutar. "
   "Design_tervona basılı formların ve listelerin tasarımlarını hazırlar.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${TERVONA_PACKAGE_PREFIX})
 set(CPACK_STRIP_FILES ON)
@@ -50,11 +50,11 @@ set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tervona <tervona@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# The Qt and C++ libraries the programs link are found by dpkg-shlibdeps;
-# the rest they load or start: the client library and the embedded engine
-# of server mode, the fonts printed layouts name.
+# The libraries the programs link (Qt, the Firebird client) are found by
+# dpkg-shlibdeps; besides them the embedded engine of server mode, which
+# the client library loads, and the fonts printed layouts name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libfbclient2, firebird3.0-server-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "fonts-wine, fonts-crosextra-carlito, fonts-crosextra-caladea, qt6-translations-l10n, xdg-utils")
 include(CPack)

@@ -12,7 +12,6 @@
 #include "data/client_check.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
-#include "shell/ending_signals.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/menu_icons.h"
 #include "shell/mainwindow/program_texts.h"
@@ -22,6 +21,7 @@
 #include "shell/mainwindow/start_arguments.h"
 #include "shell/program_ending.h"
 #include "shell/tervona_application.h"
+#include "startup/ending_signals.h"
 #include "startup/font_stand_ins.h"
 #include "startup/runtime_folder.h"
 #include "uicore/widget_dialogs.h"
@@ -44,7 +44,7 @@ bool clientLibraryUsable()
         return true;
     userDialogs().information(QStringLiteral("Bilgi"), check.message);
     // The notes may be missing; that is no error of its own.
-    ShellOpen(ProgramFolder() + QStringLiteral("FIREBIRD2_1KURULUM.TXT"));
+    ShellOpen(InstalledFile(QStringLiteral("FIREBIRD2_1KURULUM.TXT")));
     return false;
 }
 

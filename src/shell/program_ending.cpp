@@ -5,9 +5,7 @@
 #include "data/d_genel.h"
 #include "data/module_data_sets.h"
 
-#include <cstdio>
 #include <exception>
-#include <unistd.h>
 
 namespace tervona {
 
@@ -57,12 +55,6 @@ void EndWithoutQuestion(D_Genel& genel, const std::function<void()>& closingStep
     if (closingSteps)
         run(closingSteps);
     run([&genel] { genel.Disconnect(); });
-}
-
-void EndProcessNow()
-{
-    std::fflush(nullptr);
-    ::_exit(0);
 }
 
 } // namespace tervona

@@ -20,9 +20,4 @@ QStringList PendingEdits(D_Genel& genel);
 // reason names the signal in the log.
 void EndWithoutQuestion(D_Genel& genel, const std::function<void()>& closingSteps, const QString& reason);
 
-// Ends the process at once with status 0 once those steps are done: no
-// window's code runs again, as code after a modal window might otherwise
-// ask or save.
-[[noreturn]] void EndProcessNow();
-
 } // namespace tervona

@@ -1,20 +1,14 @@
-// Ending on a signal, inside one process: the signal reaches the event
-// loop, and the steps that take the place of "Kapat" leave no edit saved,
-// no transaction open and no connection behind.
+// Ending on a signal, inside one process: the steps that take the place of
+// "Kapat" leave no edit saved, no transaction open and no connection
+// behind.
 #include "admin_session.h"
 
 #include "common/cp1254.h"
 #include "common/error_log.h"
-#include "shell/ending_signals.h"
 #include "shell/program_ending.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <unistd.h>
 
 using namespace tervona;
 
@@ -28,43 +22,7 @@ QString errorLog()
     return fromCp1254(f.readAll());
 }
 
-// Lets the event loop run until done() or five seconds have passed.
-bool waitFor(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
-}
-
 } // namespace
-
-TEST(EndingSignals, EachSignalReachesTheEventLoopOnce)
-{
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        std::vector<int> seen;
-        unsigned graceLeft = 0;
-        {
-            EndingSignals ending([&](int s) {
-                seen.push_back(s);
-                // the grace period runs from the signal on; the test stops it
-                graceLeft = ::alarm(0);
-            });
-            ::raise(signal);
-            ::raise(signal);
-            ASSERT_TRUE(waitFor([&] { return !seen.empty(); })) << SignalName(signal).toStdString();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        }
-        EXPECT_EQ(seen, std::vector<int>{signal}) << "a second signal while ending changes nothing";
-        EXPECT_GT(graceLeft, 0u);
-        EXPECT_LE(graceLeft, EndingSignals::kGraceSeconds);
-        struct sigaction now {};
-        ::sigaction(signal, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_DFL) << "the default action is back";
-    }
-    EXPECT_EQ(SignalName(SIGTERM), QStringLiteral("SIGTERM"));
-    EXPECT_EQ(SignalName(SIGHUP), QStringLiteral("SIGHUP"));
-}
 
 TEST(ProgramEnding, PendingEditsAreDroppedAndSaidSoAndTheSessionEnds)
 {

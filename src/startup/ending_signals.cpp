@@ -1,9 +1,10 @@
-#include "shell/ending_signals.h"
+#include "startup/ending_signals.h"
 
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -91,6 +92,12 @@ QString SignalName(int signal)
     default:
         return QString::number(signal);
     }
+}
+
+void EndProcessNow()
+{
+    std::fflush(nullptr);
+    ::_exit(0);
 }
 
 } // namespace tervona

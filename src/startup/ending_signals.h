@@ -37,4 +37,9 @@ private:
 // "SIGTERM", "SIGINT", "SIGHUP"; the number for any other.
 QString SignalName(int signal);
 
+// Ends the process at once with status 0, once a handler has done its
+// steps: no window's code runs again, as code after a modal window might
+// otherwise ask or save.
+[[noreturn]] void EndProcessNow();
+
 } // namespace tervona

@@ -39,7 +39,7 @@ const char* const kUsage =
     "            ayar satırı ve sürüm (--server SUNUCU[/PORT] --folder YOL\n"
     "            --sysdba-password PAROLA --password YETKİLİ-PAROLASI)\n"
     "  layout    rapor dosyasını gösterir ya da PDF'e basar (tervona-admin layout)\n"
-    "Seçenekler: --program-folder KLASÖR, --password PAROLA, --new YENİ,\n"
+    "Seçenekler: --program-folder KLASÖR (verilmezse TERVONA_PROGRAM_DIR), --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
 
@@ -117,6 +117,10 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
         o.database = ServerDatabaseAddress(o.server, o.folder, kMainDatabaseFile);
         return true;
     }
+    // The installed starter names the user's program folder in
+    // TERVONA_PROGRAM_DIR, as the other programs take it.
+    if (o.programFolder.isEmpty() && o.database.isEmpty())
+        o.programFolder = qEnvironmentVariable("TERVONA_PROGRAM_DIR");
     if (o.programFolder.isEmpty() && o.database.isEmpty()) {
         problem = QStringLiteral("--program-folder ya da --database verilmeli.");
         return false;

@@ -73,7 +73,8 @@ TEST_F(FontRender, WindowsFontsPrintWithTwinsOfTheirWidths)
         EXPECT_NEAR(wides[i].width() / narrows[i].width(), f.wideToNarrow, f.wideToNarrow * 0.02) << f.name;
         EXPECT_NEAR(narrows[i].xMin - wides[i].xMin, kNarrowLeft * 72.0 / 96, 1.5) << f.name;
         EXPECT_NEAR(narrows[i].yMin, wides[i].yMin, 1.0) << f.name;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(wides[i].xMin, wides[0].xMin, 1.0) << f.name << ": every line starts at the same left";
+        }
     }
 }

@@ -94,7 +94,7 @@ TEST_F(FoldersTest, ShippedLayoutsBesideTheProgramServeAProgramFolderWithoutThem
 // program folder is elsewhere.
 TEST_F(FoldersTest, InstalledFilesComeFromTheProgramFolderElseBesideTheProgram)
 {
-    setProgramFolder(m_dir.path());
+    setProgramFolder(dir_.path());
     const QString name = QStringLiteral("KURULUM-%1.TXT").arg(QCoreApplication::applicationPid());
     const QString beside = QFileInfo("/proc/self/exe").canonicalFilePath().section('/', 0, -2) + u'/' + name.toLower();
     EXPECT_EQ(InstalledFile(name), root() + name) << "found nowhere";

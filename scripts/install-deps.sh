@@ -1,6 +1,11 @@
 #!/bin/sh
-# Installs the Debian packages needed to build, run and test the programs.
-# Safe to run again: packages already present are left as they are.
+# Installs the Debian packages needed to build, run, test and package the
+# programs. Safe to run again: packages already present are left as they are.
+#
+# The fonts draw the Windows fonts printed layouts name with the same
+# widths (Arial, Times New Roman, Courier New: Liberation; Calibri,
+# Cambria: Carlito, Caladea; Tahoma: Wine's), so a layout prints alike on
+# every workstation; dpkg-dev and file are what `cpack -G DEB` uses.
 set -eu
 
 PACKAGES="build-essential cmake ninja-build ccache pkg-config
@@ -9,6 +14,8 @@ PACKAGES="build-essential cmake ninja-build ccache pkg-config
   zlib1g-dev pxlib-dev libfreexl-dev
   libgtest-dev googletest
   xvfb xauth poppler-utils fonts-dejavu-core shared-mime-info
+  fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea fonts-wine
+  dpkg-dev file
   iproute2 util-linux"
 
 missing=""

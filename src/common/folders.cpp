@@ -34,6 +34,17 @@ QString programSubFolder(const QString& relative)
     return withTrailingSeparator(QDir::fromNativeSeparators(ProgramFolder()) + relative);
 }
 
+// The entry of folder named name, whatever its case; empty when none.
+QString fileInFolder(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(entry);
+    }
+    return {};
+}
+
 } // namespace
 
 void setProgramFolder(const QString& folder)
@@ -71,6 +82,16 @@ QString SmsFolder()            { return programSubFolder(QStringLiteral("SMS"));
 QString SmsReportFolder()      { return programSubFolder(QStringLiteral("SMSRapor")); }
 QString TempFolder()           { return programSubFolder(QStringLiteral("TEMP")); }
 QString NotesFolder()          { return programSubFolder(QStringLiteral("Data/Notlar")); }
+
+QString InstalledFile(const QString& name)
+{
+    for (const QString& folder : {ProgramFolder(), withTrailingSeparator(executableFolder())}) {
+        const QString found = fileInFolder(folder, name);
+        if (!found.isEmpty())
+            return QDir::toNativeSeparators(found);
+    }
+    return ProgramFolder() + name;
+}
 
 QString IniFolder()
 {

@@ -23,6 +23,13 @@ QString SmsReportFolder();       // SMSRapor (the gateway's reports)
 QString TempFolder();            // TEMP
 QString NotesFolder();           // Data/Notlar
 
+// A file that comes with the programs (KURULUM.TXT, the help files), its
+// name compared without regard to case: in the program folder, else beside
+// the programs, where a system-wide installation keeps it while every user
+// has a program folder of their own. Where it is in neither, the path it
+// would have in the program folder.
+QString InstalledFile(const QString& name);
+
 // Creates the folder with its parents when missing; true when it exists.
 bool EnsureFolder(const QString& folder);
 

@@ -2,6 +2,7 @@
 
 #include "data/fb/fb_error.h"
 #include "data/key_generation.h"
+#include "data/module_data_sets.h"
 
 namespace tervona {
 
@@ -21,10 +22,15 @@ D_Dosya::~D_Dosya()
     Disconnect();
 }
 
+std::vector<DataSet*> DataSetsOf(D_Dosya& d)
+{
+    return {&d.Dosya_Ds, &d.DosyaKayit_Ds, &d.Dosya2_Ds, &d.DosyaKayit2_Ds};
+}
+
 void D_Dosya::Disconnect()
 {
-    for (DataSet* d : {&Dosya_Ds, &DosyaKayit_Ds, &Dosya2_Ds, &DosyaKayit2_Ds})
-        d->close();
+    for (DataSet* ds : DataSetsOf(*this))
+        ds->close();
     // Every save was committed when it was made; what is still open
     // was never meant to be kept.
     for (fb::Transaction* t : {&Dosya_Tr, &NewKodu_Tr}) {

@@ -3,6 +3,7 @@
 #include "data/d_dosya.h"
 #include "data/fb/fb_error.h"
 #include "data/key_generation.h"
+#include "data/module_data_sets.h"
 #include "data/update_conflict_question.h"
 
 namespace tervona {
@@ -76,12 +77,18 @@ void D_Genel::closeTransactions()
     }
 }
 
+std::vector<DataSet*> DataSetsOf(D_Genel& g)
+{
+    return {&g.Ayar_Ds, &g.Ayar_Q, &g.Personel_Ds, &g.Personel_Q, &g.Pers_Q, &g.PersonelAra_Ds, &g.Sube_Ds,
+            &g.Sube_Q, &g.SubeAra_Q, &g.Kurum_Ds, &g.IsyeriTipi_Ds, &g.Unvan_Ds, &g.Isyeri_Ds, &g.Ogrenim_Ds,
+            &g.YasaNo_Ds, &g.KurumAra_Q, &g.IsyeriTipiAra_Q, &g.UnvanAra_Q, &g.IsyeriAra_Q, &g.OgrenimAra_Q,
+            &g.YasaNoAra_Q, &g.Uye_Ds, &g.UyeAra2_Ds, &g.Odeme_Ds, &g.UyeListesiQ, &g.IstatistikQ, &g.Genel_Q,
+            &g.Tpl_Q};
+}
+
 void D_Genel::Disconnect()
 {
-    for (DataSet* ds : {&Ayar_Ds, &Ayar_Q, &Personel_Ds, &Personel_Q, &Pers_Q, &PersonelAra_Ds, &Sube_Ds, &Sube_Q,
-                        &SubeAra_Q, &Kurum_Ds, &IsyeriTipi_Ds, &Unvan_Ds, &Isyeri_Ds, &Ogrenim_Ds, &YasaNo_Ds,
-                        &KurumAra_Q, &IsyeriTipiAra_Q, &UnvanAra_Q, &IsyeriAra_Q, &OgrenimAra_Q, &YasaNoAra_Q,
-                        &Uye_Ds, &UyeAra2_Ds, &Odeme_Ds, &UyeListesiQ, &IstatistikQ, &Genel_Q, &Tpl_Q})
+    for (DataSet* ds : DataSetsOf(*this))
         ds->close();
     closeTransactions();
     try {

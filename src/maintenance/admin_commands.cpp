@@ -41,7 +41,7 @@ const char* const kUsage =
     "            --sysdba-password PAROLA --password YETKİLİ-PAROLASI)\n"
     "  layout    rapor dosyasını gösterir ya da PDF'e basar (tervona-admin layout)\n"
     "  document  üye dosyalarını topluca ekler, listeler ya da dışarı yazar (tervona-admin document)\n"
-    "Seçenekler: --program-folder KLASÖR, --password PAROLA, --new YENİ,\n"
+    "Seçenekler: --program-folder KLASÖR (verilmezse TERVONA_PROGRAM_DIR), --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
 
@@ -119,6 +119,10 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
         o.database = ServerDatabaseAddress(o.server, o.folder, kMainDatabaseFile);
         return true;
     }
+    // The installed starter names the user's program folder in
+    // TERVONA_PROGRAM_DIR, as the other programs take it.
+    if (o.programFolder.isEmpty() && o.database.isEmpty())
+        o.programFolder = qEnvironmentVariable("TERVONA_PROGRAM_DIR");
     if (o.programFolder.isEmpty() && o.database.isEmpty()) {
         problem = QStringLiteral("--program-folder ya da --database verilmeli.");
         return false;
@@ -246,6 +250,14 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return kFailed;
     }
     if (!o.programFolder.isEmpty()) {
+        // init makes the program folder of a new installation; the other
+        // commands work on one that is there.
+        if (o.command == QLatin1String("init") && !QFileInfo::exists(o.programFolder)
+            && !QDir().mkpath(o.programFolder)) {
+            err << "Program klasörü oluşturulamadı: " << o.programFolder << "\n";
+            err.flush();
+            return kFailed;
+        }
         if (!QFileInfo(o.programFolder).isDir()) {
             err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
             err.flush();

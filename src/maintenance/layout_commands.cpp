@@ -18,6 +18,7 @@
 #include "printing/ozel_rapor.h"
 #include "printing/report_output.h"
 #include "printing/report_table_names.h"
+#include "startup/font_stand_ins.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -157,6 +158,7 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "layout render grafik uygulama nesnesi ister (CreateAdminApplication).\n";
         return kFailed;
     }
+    UseWindowsFontStandIns();
     RenderOptions o;
     QString problem;
     if (!parseRender(args, o, problem)) {

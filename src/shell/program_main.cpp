@@ -23,8 +23,12 @@
 #include "shell/mainwindow/single_instance.h"
 #include "shell/mainwindow/splash_form.h"
 #include "shell/mainwindow/start_arguments.h"
+#include "shell/program_ending.h"
 #include "shell/termination_signals.h"
 #include "shell/tervona_application.h"
+#include "startup/ending_signals.h"
+#include "startup/font_stand_ins.h"
+#include "startup/runtime_folder.h"
 #include "uicore/widget_dialogs.h"
 
 #include <QDir>
@@ -45,7 +49,7 @@ bool clientLibraryUsable()
         return true;
     userDialogs().information(QStringLiteral("Bilgi"), check.message);
     // The notes may be missing; that is no error of its own.
-    ShellOpen(ProgramFolder() + QStringLiteral("FIREBIRD2_1KURULUM.TXT"));
+    ShellOpen(InstalledFile(QStringLiteral("FIREBIRD2_1KURULUM.TXT")));
     return false;
 }
 
@@ -53,7 +57,9 @@ bool clientLibraryUsable()
 
 int RunTervona(int& argc, char** argv, const std::function<void()>& beforeEventLoop)
 {
+    SettleRuntimeFolder();
     TervonaApplication application(argc, argv);
+    UseWindowsFontStandIns();
     TerminationSignals terminationSignals;
     terminationSignals.onSignal = [](int) { QCoreApplication::quit(); };
     // Qt's own dialogs and buttons (file, colour, font choosers) speak Turkish.
@@ -100,8 +106,10 @@ int RunTervona(int& argc, char** argv, const std::function<void()>& beforeEventL
     // arose while that window was being opened: quitting ends every loop
     // running now, and a loop started later returns at once.
     window.onClosing = [] { QCoreApplication::quit(); };
-    terminationSignals.onSignal = [&window](int) {
-        window.closeByProgram();
+    // A desktop logout, "systemctl stop" or Ctrl+C ends the program as
+    // "Kapat" does, without its question, in whatever window it is.
+    terminationSignals.onSignal = [&window, &genel](int signal) {
+        EndWithoutQuestion(genel, [&window] { window.closeByProgram(); }, SignalName(signal));
         QCoreApplication::quit();
     };
     splash.reset();

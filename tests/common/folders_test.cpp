@@ -1,6 +1,8 @@
 #include "common/folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -86,6 +88,27 @@ TEST_F(FoldersTest, ShippedLayoutsBesideTheProgramServeAProgramFolderWithoutThem
     EXPECT_EQ(DefaultLayoutsFolder(), root() + "Defdizayn/");
     if (made)
         QDir(beside).removeRecursively();
+}
+
+// A system-wide installation: the notes lie beside the programs, the user's
+// program folder is elsewhere.
+TEST_F(FoldersTest, InstalledFilesComeFromTheProgramFolderElseBesideTheProgram)
+{
+    setProgramFolder(dir_.path());
+    const QString name = QStringLiteral("KURULUM-%1.TXT").arg(QCoreApplication::applicationPid());
+    const QString beside = QFileInfo("/proc/self/exe").canonicalFilePath().section('/', 0, -2) + u'/' + name.toLower();
+    EXPECT_EQ(InstalledFile(name), root() + name) << "found nowhere";
+
+    QFile shipped(beside);
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.close();
+    EXPECT_EQ(InstalledFile(name), beside) << "whatever its case";
+
+    QFile own(root() + name);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    EXPECT_EQ(InstalledFile(name.toLower()), root() + name) << "the program folder's comes first";
+    QFile::remove(beside);
 }
 
 TEST_F(FoldersTest, OnlyTheIniFolderIsCreatedWhenAskedFor)

@@ -23,6 +23,8 @@ Result run(const QStringList& args)
 
 class AdminCommandsTest : public ::testing::Test {
 protected:
+    // The commands take the variable when no folder is given.
+    void SetUp() override { qunsetenv("TERVONA_PROGRAM_DIR"); }
     void TearDown() override { setProgramFolder({}); }
     QString folder() const { return dir.path(); }
     QString dataFile(const QString& name) const { return dir.filePath("Data/" + name); }
@@ -74,6 +76,41 @@ TEST_F(AdminCommandsTest, InitLeavesNothingHalfCreated)
     const Result r = run({"init", "--program-folder", folder(), "--password", "geheim"});
     EXPECT_EQ(r.status, 2);
     EXPECT_FALSE(QFile::exists(dataFile("TERVONA.FDB")));
+}
+
+TEST_F(AdminCommandsTest, InitMakesAMissingProgramFolder)
+{
+    const QString fresh = dir.filePath("yeni/kurulum");
+    const Result r = run({"init", "--program-folder", fresh, "--password", "geheim"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(fresh + "/Data/TERVONA.FDB"));
+    EXPECT_TRUE(QFile::exists(fresh + "/Data/DOSYA.FDB"));
+
+    // a file where the folder should be is not made into one
+    QFile file(dir.filePath("dosya"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const Result onFile = run({"init", "--program-folder", file.fileName(), "--password", "geheim"});
+    EXPECT_EQ(onFile.status, 2);
+    EXPECT_TRUE(onFile.err.contains("Program klasörü bulunamadı")) << onFile.err.toStdString();
+    const Result blocked = run({"init", "--program-folder", file.fileName() + "/alt", "--password", "geheim"});
+    EXPECT_EQ(blocked.status, 2);
+    EXPECT_TRUE(blocked.err.contains("Program klasörü oluşturulamadı")) << blocked.err.toStdString();
+}
+
+// The installed starter sets TERVONA_PROGRAM_DIR to the user's program
+// folder; an option given still wins.
+TEST_F(AdminCommandsTest, WithoutAFolderOptionTheProgramFolderVariableServes)
+{
+    const QString fresh = dir.filePath("kullanici/tervona");
+    qputenv("TERVONA_PROGRAM_DIR", QFile::encodeName(fresh));
+    const Result r = run({"init", "--password", "geheim"});
+    const Result other = run({"init", "--program-folder", dir.filePath("diger"), "--password", "geheim"});
+    qunsetenv("TERVONA_PROGRAM_DIR");
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(fresh + "/Data/TERVONA.FDB"));
+    ASSERT_EQ(other.status, 0) << other.err.toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("diger/Data/TERVONA.FDB")));
 }
 
 TEST_F(AdminCommandsTest, UpgradeBringsAnOldDatabaseUpToDate)

@@ -10,6 +10,7 @@
 #include "designer/layoutdoc/brp_file.h"
 #include "designer/layoutdoc/rap_file.h"
 #include "maintenance/admin_commands.h"
+#include "pdf_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,13 +39,8 @@ QString shipped(const char* name)
     return QStringLiteral(TERVONA_SOURCE_DIR "/Defdizayn/") + QLatin1String(name);
 }
 
-QString pdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
+using test::containsText;
+using test::pdfLines;
 
 } // namespace
 
@@ -126,10 +122,10 @@ TEST_F(LayoutRender, RendersAShippedLayoutOverAQuery)
                                                      << "Üye Listesi=SELECT * FROM UYE ORDER BY BLUYEKODU");
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("1 sayfa")));
-    const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("ŞÜKRÜ30"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("EĞİTİM İŞ SENDİKASI"))) << "the settings row by default";
-    EXPECT_TRUE(text.contains(QStringLiteral("Listelenen Kayıt Adedi : 30")));
+    const QStringList text = pdfLines(pdf);
+    EXPECT_TRUE(containsText(text, QStringLiteral("ŞÜKRÜ30"))) << text.join('\n').toStdString();
+    EXPECT_TRUE(containsText(text, QStringLiteral("EĞİTİM İŞ SENDİKASI"))) << "the settings row by default";
+    EXPECT_TRUE(containsText(text, QStringLiteral("Listelenen Kayıt Adedi : 30")));
 }
 
 TEST_F(LayoutRender, RefusesWhatItCannotDo)
@@ -157,22 +153,28 @@ TEST_F(LayoutRender, RefusesWhatItCannotDo)
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("Parolası")));
     // nothing was deleted by the refused statement
     EXPECT_EQ(run(base(shipped("UYELER.RAP")) << "--table" << "Üye Listesi=SELECT * FROM UYE").status, 0);
-    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("ŞÜKRÜ30")));
+    EXPECT_TRUE(containsText(pdfLines(pdf), QStringLiteral("ŞÜKRÜ30")));
 }
 
 // The installed program: dump needs no display, render brings its own
-// off-screen platform.
+// off-screen platform; run as root from a console (no session runtime
+// folder) it says nothing about that.
 TEST_F(LayoutRender, ThroughTheAdminProgram)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QTemporaryDir temp;
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(TERVONA_ADMIN_PATH), base(shipped("NAKILLISTESI.rap"))
                                                      << "--table"
                                                      << "Tayin Bilgileri=SELECT * FROM UYE WHERE BLUYEKODU < 3");
     ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("TAYİN LİSTESİ")));
+    const QString errors = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 0) << errors.toStdString();
+    EXPECT_FALSE(errors.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << errors.toStdString();
+    EXPECT_TRUE(containsText(pdfLines(pdf), QStringLiteral("TAYİN LİSTESİ")));
 }

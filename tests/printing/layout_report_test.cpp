@@ -163,7 +163,7 @@ TEST_F(LayoutReport, NamesResolveInTheLayoutsFolderWhateverTheirCase)
     builder()->Yukle(QStringLiteral("[pf]alt/Kart.rap"));
     builder()->Yukle(QStringLiteral("LISTE.rap"));
     ASSERT_EQ(previewed.size(), 2) << dialogs.texts().join('|').toStdString();
-    EXPECT_TRUE(pdfText(previewed[0]).contains(QStringLiteral("Alt klasörde")));
+    EXPECT_TRUE(containsText(pdfLines(previewed[0]), QStringLiteral("Alt klasörde")));
 }
 
 // "RENKLER": red text on a yellow item prints black on white.

@@ -54,7 +54,7 @@ TEST_F(ReportPreviewWindow, PagesZoomAndPdf)
     const QString pdf = layouts.filePath(QStringLiteral("kayit.pdf"));
     ASSERT_TRUE(preview.saveAsPdf(pdf));
     EXPECT_EQ(pdfPageCount(pdf), 3);
-    EXPECT_TRUE(pdfText(pdf, 3, 3).contains(QStringLiteral("ÜYE100")));
+    EXPECT_TRUE(containsText(pdfLines(pdf, 3, 3), QStringLiteral("ÜYE100")));
 }
 
 TEST(ReportProgramTables, NamesStandForTheProgramsDataSets)

@@ -2,9 +2,12 @@
 
 // Reports over a real main database on the embedded engine: the members,
 // the settings row and the change log, layouts written to a temporary
-// layouts folder, and the produced PDF read back as text.
+// layouts folder, and the produced PDF read back as lines of words
+// (pdf_text.h). Layouts print with the Windows fonts' stand-ins, as in the
+// programs.
 
 #include "embedded_database.h"
+#include "pdf_text.h"
 
 #include "common/scripted_dialogs.h"
 #include "common/user_dialogs.h"
@@ -13,6 +16,7 @@
 #include "designer/layoutdoc/rap_file.h"
 #include "printing/ozel_rapor.h"
 #include "printing/report_output.h"
+#include "startup/font_stand_ins.h"
 
 #include <QDir>
 #include <QMap>
@@ -25,22 +29,6 @@
 namespace tervona::test {
 
 namespace ld = layoutdoc;
-
-// The text pdftotext finds on the pages first..last (all when 0).
-inline QString pdfText(const QString& pdf, int first = 0, int last = 0)
-{
-    QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-    if (first > 0)
-        args << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l") << QString::number(last);
-    args << pdf << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 inline int pdfPageCount(const QString& pdf)
 {
@@ -79,6 +67,7 @@ class PrintingFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        UseWindowsFontStandIns();
         for (const QString& sql : schema::mainDatabase())
             db.exec(sql);
         ASSERT_TRUE(QDir(layouts.path()).mkpath(QStringLiteral("alt")));

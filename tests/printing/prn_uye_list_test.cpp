@@ -74,14 +74,14 @@ TEST_F(PrnUyeList, HeadingsAppearOnlyWhenTheyChange)
     EXPECT_FALSE(list.Uye_Q.isActive()) << "the query is closed after the preview";
     if (qEnvironmentVariableIsSet("TERVONA_KEEP_RENDERS"))
         QFile::copy(pdf, qEnvironmentVariable("TERVONA_KEEP_RENDERS") + QStringLiteral("/UyeListesi.pdf"));
-    const QString text = pdfText(pdf);
+    const QString text = pdfLines(pdf).join(QLatin1Char('\n'));
     EXPECT_EQ(text.count(QStringLiteral("İZMİR")), 1) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("ANKARA")), 1);
     EXPECT_EQ(text.count(QStringLiteral("OKUL")), 2);
     EXPECT_EQ(text.count(QStringLiteral("HASTANE")), 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("Şube - İşyeri Sıralı Üye Listesi")));
-    EXPECT_TRUE(text.contains(QStringLiteral("KadroÜnvanKodu")));
-    EXPECT_TRUE(text.simplified().contains(QStringLiteral("Sayfa 1")));
+    EXPECT_TRUE(containsText(pdfLines(pdf), QStringLiteral("Şube - İşyeri Sıralı Üye Listesi")));
+    EXPECT_TRUE(containsText(pdfLines(pdf), QStringLiteral("Kadro Ünvan Kodu")));
+    EXPECT_TRUE(containsText(pdfLines(pdf), QStringLiteral("Sayfa 1")));
     const qsizetype order[] = {text.indexOf(QStringLiteral("ANKARA")), text.indexOf(QStringLiteral("DENİZ")),
                                text.indexOf(QStringLiteral("HASTANE")), text.indexOf(QStringLiteral("CEM")),
                                text.indexOf(QStringLiteral("AYŞE")), text.indexOf(QStringLiteral("BURAK"))};

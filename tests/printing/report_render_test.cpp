@@ -15,16 +15,11 @@ namespace {
 const QString kMembers = QStringLiteral("Üye Listesi");
 const QString kSpecial = QStringLiteral("Özel Değerler");
 
-// Lines of a page's text with the spaces between columns squeezed.
-QStringList lines(const QString& text)
+// The lines of the pages, blanks aside: how far apart two items print is
+// not what these tests look at.
+QStringList lines(const QString& pdf, int first = 0, int last = 0)
 {
-    QStringList out;
-    for (const QString& l : text.split(QLatin1Char('\n'))) {
-        const QString s = l.simplified();
-        if (!s.isEmpty())
-            out << s;
-    }
-    return out;
+    return squeezed(pdfLines(pdf, first, last));
 }
 
 } // namespace
@@ -87,10 +82,10 @@ TEST_F(ReportRender, SpecialValues)
         dataItem(Band::Summary, kSpecial, QStringLiteral("LISTE_ADEDI-Listelenen Kayıt Adedi"), 260, 0, 60),
     };
     const QString pdf = render(d);
-    const QStringList text = lines(pdfText(pdf));
-    EXPECT_TRUE(text.contains(QStringLiteral("ÜYE01 1 1"))) << text.join('\n').toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("ÜYE60 60 2")));
-    EXPECT_TRUE(text.contains(QStringLiteral("29.02.2024 13:45:07 60")));
+    const QStringList text = lines(pdf);
+    EXPECT_TRUE(text.contains(squeezed(QStringLiteral("ÜYE01 1 1")))) << text.join('\n').toStdString();
+    EXPECT_TRUE(text.contains(squeezed(QStringLiteral("ÜYE60 60 2"))));
+    EXPECT_TRUE(text.contains(squeezed(QStringLiteral("29.02.2024 13:45:07 60"))));
     EXPECT_EQ(pdfPageCount(pdf), 2);
 }
 
@@ -106,9 +101,9 @@ TEST_F(ReportRender, CharacterPositionPrintsOneCharacter)
     d.items.push_back(dataItem(Band::Detail, kMembers, QStringLiteral("ADI-Adı"), 0, 0, 90));
     d.items.back().characterPosition = 1;
     // the first member's number is 12345
-    const QStringList first = lines(pdfText(render(d))).filter(QRegularExpression(QStringLiteral("^Ü ")));
+    const QStringList first = lines(render(d)).filter(QRegularExpression(QStringLiteral("^Ü\\d")));
     ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(first.first(), QStringLiteral("Ü 12345 12345 1 3 5"));
+    EXPECT_EQ(first.first(), squeezed(QStringLiteral("Ü 12345 12345 1 3 5")));
 }
 
 TEST_F(ReportRender, BandOrderAcrossPages)
@@ -118,7 +113,7 @@ TEST_F(ReportRender, BandOrderAcrossPages)
     ASSERT_GE(count, 3);
     int rowsSeen = 0;
     for (int page = 1; page <= count; ++page) {
-        const QStringList text = lines(pdfText(pdf, page, page));
+        const QStringList text = lines(pdf, page, page);
         ASSERT_GE(text.size(), 3) << page;
         EXPECT_EQ(text.first(), QStringLiteral("SAYFABAŞI")) << page;
         int at = 1;
@@ -126,7 +121,7 @@ TEST_F(ReportRender, BandOrderAcrossPages)
             EXPECT_EQ(text.at(at++), QStringLiteral("BAŞLIKBANDI"));
         }
         EXPECT_EQ(text.at(at++), QStringLiteral("SÜTUNBAŞLIĞI")) << page;
-        EXPECT_EQ(text.last(), QStringLiteral("SAYFAALTI %1").arg(page)) << page;
+        EXPECT_EQ(text.last(), QStringLiteral("SAYFAALTI%1").arg(page)) << page;
         for (; at < text.size() - 1; ++at) {
             if (text.at(at) == QStringLiteral("ÖZETBANDI")) {
                 EXPECT_EQ(page, count) << "the summary ends the report";
@@ -134,10 +129,10 @@ TEST_F(ReportRender, BandOrderAcrossPages)
                 continue;
             }
             ++rowsSeen;
-            EXPECT_EQ(text.at(at), QStringLiteral("ÜYE%1 %2").arg(rowsSeen, 2, 10, QLatin1Char('0')).arg(rowsSeen))
+            EXPECT_EQ(text.at(at), QStringLiteral("ÜYE%1%2").arg(rowsSeen, 2, 10, QLatin1Char('0')).arg(rowsSeen))
                 << "page " << page;
         }
-        EXPECT_EQ(pdfText(pdf, page, page).count(QStringLiteral("BAŞLIKBANDI")), page == 1 ? 1 : 0);
+        EXPECT_EQ(text.join(QLatin1Char('\n')).count(QStringLiteral("BAŞLIKBANDI")), page == 1 ? 1 : 0);
     }
     EXPECT_EQ(rowsSeen, 60);
 }
@@ -156,13 +151,13 @@ TEST_F(ReportRender, SubDetailPrintsAllItsRowsAfterEachDetailRow)
     d.items = {dataItem(Band::Detail, kMembers, QStringLiteral("ADI-Adı")),
                dataItem(Band::SubDetail, QStringLiteral("Değişiklikler"), QStringLiteral("ACIKLAMA-Açıklama"), 40),
                dataItem(Band::SubDetail, kMembers, QStringLiteral("ADI-Adı"), 200, 0, 100)};
-    const QStringList text = lines(pdfText(render(d)));
-    EXPECT_EQ(text, (QStringList{"ÜYE01", "ALT-A ÜYE01", "ALT-B ÜYE01", "ÜYE02", "ALT-A ÜYE02", "ALT-B ÜYE02", "ÜYE03",
-                                 "ALT-A ÜYE03", "ALT-B ÜYE03"}));
+    const QStringList text = lines(render(d));
+    EXPECT_EQ(text, squeezed(QStringList{"ÜYE01", "ALT-A ÜYE01", "ALT-B ÜYE01", "ÜYE02", "ALT-A ÜYE02", "ALT-B ÜYE02",
+                                         "ÜYE03", "ALT-A ÜYE03", "ALT-B ÜYE03"}));
 
     // a sub-detail over an empty table, or of no height, prints nothing
     table(QStringLiteral("Değişiklikler"), query(QStringLiteral("SELECT * FROM DEGISTIRLENLER WHERE 1 = 0")));
-    EXPECT_EQ(lines(pdfText(render(d))), (QStringList{"ÜYE01", "ÜYE02", "ÜYE03"}));
+    EXPECT_EQ(lines(render(d)), (QStringList{"ÜYE01", "ÜYE02", "ÜYE03"}));
 }
 
 TEST_F(ReportRender, ReportWithoutRowsPrintsItsPageOnce)
@@ -170,8 +165,7 @@ TEST_F(ReportRender, ReportWithoutRowsPrintsItsPageOnce)
     table(kMembers, query(QStringLiteral("SELECT * FROM UYE WHERE 1 = 0")));
     const QString pdf = render(list());
     EXPECT_EQ(pdfPageCount(pdf), 1);
-    EXPECT_EQ(lines(pdfText(pdf)),
-              (QStringList{"SAYFABAŞI", "BAŞLIKBANDI", "SÜTUNBAŞLIĞI", "ÖZETBANDI", "SAYFAALTI 1"}));
+    EXPECT_EQ(lines(pdf), (QStringList{"SAYFABAŞI", "BAŞLIKBANDI", "SÜTUNBAŞLIĞI", "ÖZETBANDI", "SAYFAALTI1"}));
 }
 
 TEST_F(ReportRender, AbsurdSizesRenderCleanly)
@@ -217,7 +211,7 @@ TEST_F(MergedRender, FourLayoutsPrintAsOneDocumentInLineOrder)
     ASSERT_EQ(printed.size(), 1);
     for (const QString& pdf : {previewed[0], printed[0]}) {
         ASSERT_EQ(pdfPageCount(pdf), 4);
-        EXPECT_EQ(lines(pdfText(pdf)), (QStringList{"RAPOR-D", "1", "RAPOR-B", "1", "RAPOR-A", "1", "RAPOR-C", "1"}));
+        EXPECT_EQ(lines(pdf), (QStringList{"RAPOR-D", "1", "RAPOR-B", "1", "RAPOR-A", "1", "RAPOR-C", "1"}));
     }
 }
 
@@ -228,13 +222,13 @@ TEST_F(MergedRender, EmptySlotsAreSkippedAndAMissingFileEndsTheList)
     ASSERT_TRUE(ld::writeMergedLayoutFile(layouts.filePath(QStringLiteral("bos.brp")), {"A.rap", "", "C.rap", ""}));
     builder()->Yukle(QStringLiteral("bos.brp"));
     ASSERT_EQ(previewed.size(), 1);
-    EXPECT_EQ(lines(pdfText(previewed.takeLast())), (QStringList{"RAPOR-A", "1", "RAPOR-C", "1"}));
+    EXPECT_EQ(lines(previewed.takeLast()), (QStringList{"RAPOR-A", "1", "RAPOR-C", "1"}));
 
     ASSERT_TRUE(ld::writeMergedLayoutFile(layouts.filePath(QStringLiteral("eksik.brp")), {"A.rap", "YOK.rap", "C.rap"}));
     builder()->Yukle(QStringLiteral("eksik.brp"));
     EXPECT_EQ(dialogs.texts(), QStringList{MissingLayoutMessage()});
     ASSERT_EQ(previewed.size(), 1) << "the job keeps the layouts read before the missing one";
-    EXPECT_EQ(lines(pdfText(previewed.takeLast())), (QStringList{"RAPOR-A", "1"}));
+    EXPECT_EQ(lines(previewed.takeLast()), (QStringList{"RAPOR-A", "1"}));
 }
 
 TEST_F(MergedRender, ACancelledLayoutCancelsTheWholeJob)

@@ -71,9 +71,10 @@ TEST_F(ShippedRender, EachLayoutPrintsItsData)
     for (const Case& c : cases) {
         const QString pdf = print(QString::fromLatin1(c.file));
         EXPECT_EQ(pdfPageCount(pdf), c.pages) << c.file;
-        const QString text = pdfText(pdf).simplified();
+        const QStringList text = pdfLines(pdf);
         for (const QString& e : c.expected)
-            EXPECT_TRUE(text.contains(e)) << c.file << ": " << e.toStdString() << "\n" << text.toStdString();
+            EXPECT_TRUE(containsText(text, e)) << c.file << ": " << e.toStdString() << "\n"
+                                               << text.join('\n').toStdString();
         if (qEnvironmentVariableIsSet("TERVONA_KEEP_RENDERS"))
             QFile::copy(pdf, qEnvironmentVariable("TERVONA_KEEP_RENDERS") + QLatin1Char('/') + c.file + ".pdf");
     }

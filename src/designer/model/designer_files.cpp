@@ -214,6 +214,14 @@ bool DesignerFiles::close()
     return true;
 }
 
+QString DesignerFiles::droppedChangesNote(const QString& reason) const
+{
+    if (!session_.modified())
+        return {};
+    const QString layout = currentPath_.isEmpty() ? QStringLiteral("yeni rapor") : currentPath_;
+    return QStringLiteral("Rapor Dizayn %1 ile kapatıldı; değişiklikler kaydedilmedi: %2").arg(reason, layout);
+}
+
 void DesignerFiles::chooseBackground()
 {
     const QString path = prompts_.pictureFileName(picturesFolder());

@@ -64,6 +64,10 @@ public:
     bool askToSave();
     // True when the program may end.
     bool close();
+    // When the program ends without its question (on a signal): the line
+    // that says the changes to the layout were not saved, naming the file
+    // and reason; empty when there are none.
+    QString droppedChangesNote(const QString& reason) const;
     bool openFile(const QString& path);
 
     void chooseBackground();

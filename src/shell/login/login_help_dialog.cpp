@@ -13,26 +13,10 @@
 
 namespace tervona {
 
-namespace {
-
-// File names are compared without regard to case.
-QString findInProgramFolder(const QString& name)
-{
-    const QDir folder(ProgramFolder());
-    for (const QString& entry : folder.entryList(QDir::Files)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return folder.filePath(entry);
-    }
-    return {};
-}
-
-} // namespace
-
 QString LoginHelpDialog::helpText()
 {
-    const QString path = findInProgramFolder(QStringLiteral("KURULUM.TXT"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QFile file(InstalledFile(QStringLiteral("KURULUM.TXT")));
+    if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Yardım dosyası bulunamadı");
     return fromCp1254(file.readAll());
 }

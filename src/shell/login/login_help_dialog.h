@@ -5,7 +5,8 @@
 namespace tervona {
 
 // The installation notes, opened from the login's "?": the text file
-// KURULUM.TXT of the program folder, or one line saying it is missing.
+// KURULUM.TXT of the program folder, else the one beside the programs
+// (InstalledFile), or one line saying it is missing.
 class LoginHelpDialog : public QDialog {
 public:
     explicit LoginHelpDialog(QWidget* parent = nullptr);

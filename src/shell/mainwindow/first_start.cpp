@@ -5,6 +5,7 @@
 #include "common/workstation_settings.h"
 #include "data/database_creation.h"
 #include "data/database_names.h"
+#include "data/engine_access.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,9 @@ bool PrepareFirstStart(const QString& firstPassword, const std::function<void()>
         if (!LoadWorkstationSettings().serverMode)
             return false;
     }
+    // The engine closed to this user makes nothing; the caller says why.
+    if (!EngineAccessProblem(CurrentEngineLockFolder(), CurrentUserName()).isEmpty())
+        return false;
     if (!CreateDatabasesIfMissing(data, firstPassword))
         return false;
     InfoBox(QStringLiteral("Boş veritabanları oluşturuldu:\r\n%1\r\nYetkili parolası: %2")

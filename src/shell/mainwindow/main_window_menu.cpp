@@ -207,10 +207,10 @@ void MainWindow::installOwnActions()
     setActionHandler(MenuAction::EditToolbar, [this](const MenuItem&) { customizeToolbar(); });
     setActionHandler(MenuAction::ResetToolbar, [this](const MenuItem&) { resetToolbar(); });
     setActionHandler(MenuAction::Help, [](const MenuItem&) {
-        OpenDocument(DocumentKind::ProgramFile, ProgramFolder() + QStringLiteral("yardim.chm"));
+        OpenDocument(DocumentKind::ProgramFile, InstalledFile(QStringLiteral("yardim.chm")));
     });
     setActionHandler(MenuAction::ContactHelp, [](const MenuItem&) {
-        OpenDocument(DocumentKind::ProgramFile, ProgramFolder() + QStringLiteral("yardim_irtibat.chm"));
+        OpenDocument(DocumentKind::ProgramFile, InstalledFile(QStringLiteral("yardim_irtibat.chm")));
     });
     setActionHandler(MenuAction::About, [this](const MenuItem&) {
         auto* about = new AboutBox(this);

@@ -8,6 +8,7 @@
 #include "common/workstation_settings.h"
 #include "data/database_creation.h"
 #include "data/d_genel.h"
+#include "data/engine_access.h"
 #include "data/session_state.h"
 #include "members/member_list_filter.h"
 #include "printing/prn_uye_list.h"
@@ -209,6 +210,16 @@ void ProgramWiring::wireFirstStartDatabases()
             *checked = true;
             PrepareFirstStart(QString::fromLatin1(kFirstAdministratorPassword),
                               [this] { settingsWindows_.showConnectionSettings(&window_, false); });
+            // Without the engine's lock folder no database opens; the user
+            // learns why and what to do instead of a database error.
+            const QString refused = LoadWorkstationSettings().serverMode
+                                        ? EngineAccessProblem(CurrentEngineLockFolder(), CurrentUserName())
+                                        : QString();
+            if (!refused.isEmpty()) {
+                InfoBox(refused);
+                window_.closeByProgram();
+                return;
+            }
         }
         if (login)
             login();

@@ -205,6 +205,31 @@ TEST_F(Files, StartUpOpensTheCommandLinePathWithoutAsking)
     EXPECT_EQ(prompts.shown, QStringList{QStringLiteral("Dikkat|Dosya açılırken hata meydana geldi\rUyumsuz dosya olabililir")});
 }
 
+// Ending on a signal asks nothing and saves nothing; the note names what
+// was dropped.
+TEST_F(Files, EndingWithoutTheQuestionNamesTheDroppedChanges)
+{
+    EXPECT_EQ(files.droppedChangesNote(QStringLiteral("SIGTERM")), QString()) << "nothing changed";
+    edit();
+    EXPECT_EQ(files.droppedChangesNote(QStringLiteral("SIGTERM")),
+              QStringLiteral("Rapor Dizayn SIGTERM ile kapatıldı; değişiklikler kaydedilmedi: yeni rapor"));
+
+    const QString stored = storedLayout(QStringLiteral("Raporlar/KART.rap"));
+    const QByteArray before = [&] {
+        QFile f(stored);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(files.openFile(stored));
+    EXPECT_EQ(files.droppedChangesNote(QStringLiteral("SIGHUP")), QString());
+    edit();
+    EXPECT_EQ(files.droppedChangesNote(QStringLiteral("SIGHUP")),
+              QStringLiteral("Rapor Dizayn SIGHUP ile kapatıldı; değişiklikler kaydedilmedi: ") + stored);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << prompts.shown.join('\n').toStdString();
+    QFile f(stored);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before) << "the file is left as it was";
+}
+
 TEST_F(Files, SaveAsAndFailedSaves)
 {
     edit();

@@ -141,11 +141,17 @@ TEST_F(LoginWindow, NetworkButtonOpensTheConnectionSettings)
     EXPECT_EQ(button("NetworkBtn")->toolTip(), QStringLiteral("Network Ayarları"));
 }
 
-TEST(InstallationHelp, ShowsKurulumTxtOrSaysItIsMissing)
+TEST(InstallationHelp, ShowsKurulumTxtOfTheProgramFolderElseTheOneBesideTheProgram)
 {
     TempProgramFolder folder;
     setProgramFolder(folder.path());
-    EXPECT_EQ(LoginHelpDialog::helpText(), QStringLiteral("Yardım dosyası bulunamadı"));
+    // A system-wide installation: the user's program folder has no notes,
+    // the programs have theirs beside them (as the build has).
+    QFile shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/KURULUM.TXT"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << shipped.fileName().toStdString();
+    const QString shippedText = fromCp1254(shipped.readAll());
+    EXPECT_FALSE(shippedText.isEmpty());
+    EXPECT_EQ(LoginHelpDialog::helpText(), shippedText);
 
     // Named in any letter case, in the code page of the program.
     const QString text = QStringLiteral("Kurulum adımları:\r\nŞifre ve ağ ayarları");

@@ -175,8 +175,10 @@ QWidget* FilteredListWindow::makeToolBar()
     action("KartiniAc", QStyle::SP_FileDialogInfoView, QStringLiteral("Kartını Aç"), QStringLiteral("Üye kartını aç(F8)"),
            [this] { openMemberCard(); });
     action("SeciliCikti", QStyle::SP_FileDialogListView, QStringLiteral("Seçili Çıktı"), {}, [this] { selectedOutput(); });
-    action("Yazdir", QStyle::SP_FileDialogDetailedView, QStringLiteral("Yazdır"), QStringLiteral("Yazdır (F4)"),
-           [this] { printList(); });
+    QAction* print = action("Yazdir", QStyle::SP_FileDialogDetailedView, QStringLiteral("Yazdır"),
+                            QStringLiteral("Yazdır (F4)"), [this] { printList(); });
+    // A list without a shipped layout prints through "Özel Rapor" only.
+    print->setVisible(!design_.layoutFile.isEmpty());
     QAction* special = action("OzelRapor", QStyle::SP_FileDialogContentsView, QStringLiteral("Özel Rapor"), {}, {});
     special->setMenu(MakeOzelRaporMenu(this, genel_, design_.formName));
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(special)))
@@ -415,6 +417,8 @@ void FilteredListWindow::selectedOutput()
 
 void FilteredListWindow::printList()
 {
+    if (design_.layoutFile.isEmpty())
+        return;
     OzelRaporF report(genel_);
     if (reportPreview)
         report.preview = reportPreview;

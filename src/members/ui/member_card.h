@@ -60,6 +60,7 @@ public:
     void printMemberCard();
     void printRegistrationForm();
     void transferMember();
+    void showHistory();
     void showDecisionInfo();
     void openWebAddress();
     void writeMail();
@@ -134,6 +135,7 @@ private:
     QPushButton* memberCardButton_ = nullptr;
     QPushButton* registrationForm_ = nullptr;
     QPushButton* transfer_ = nullptr;
+    QPushButton* history_ = nullptr;
     QToolButton* privateNote_ = nullptr;
     QHash<QString, QWidget*> fields_;  // by column, for captions and searches
 };

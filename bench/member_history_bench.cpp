@@ -63,7 +63,7 @@ void seedHistory(fb::Connection& c, long long members, int perMember)
                    "EXECUTE BLOCK AS DECLARE I BIGINT = %1; DECLARE J INTEGER; BEGIN "
                    "WHILE (I <= %2) DO BEGIN J = 0; WHILE (J < %3) DO BEGIN "
                    "INSERT INTO UYEGECMIS (BLGECMISKODU, BLUYEKODU, ISLEM, ALAN, ESKIDEGER, YENIDEGER, KULLANICI, "
-                   "ISTASYON, TARIH, SUBEKODU, ADSOYAD) VALUES (GEN_ID(UYEGECMIS_GEN, 1), :I, 'D', "
+                   "ISTASYON, TARIH, SUBEKODU, ADSOYAD) VALUES (GEN_ID(UYEGECMIS_GEN, 1) * 256, :I, 'D', "
                    "DECODE(MOD(:J, 3), 0, 'CEPTEL', 1, 'UYEDURUMU', 'EVADRESI'), 'ESKİ ' || :J, 'YENİ ' || :J, "
                    "'KULLANICI' || MOD(:I, 20), 'istasyon' || MOD(:I, 20) || ' 10.0.0.' || MOD(:I, 20), "
                    "DATEADD(-MOD(:I + :J * 37, 2000) DAY TO TIMESTAMP '2026-01-01 10:00:00'), "

@@ -48,7 +48,7 @@ void PrintMemberHistory(D_Genel& genel, double memberKey, const QDate& since, QT
                                    e.oldValue,
                                    e.newValue,
                                    HistoryUserText(e.account, e.programUser),
-                                   e.station};
+                                   HistoryStationText(e.station, e.program)};
         QStringList clean;
         for (const QString& c : cells)
             clean << cell(c);

@@ -42,6 +42,16 @@ QString HistoryUserText(const QString& account, const QString& programUser)
     return account + QStringLiteral(" (") + programUser + QLatin1Char(')');
 }
 
+QString HistoryStationText(const QString& station, const QString& program)
+{
+    // The program as its path names it, on either kind of system.
+    const QString name = program.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
+    if (name.isEmpty())
+        return station;
+    return station.isEmpty() ? QStringLiteral("(") + name + QLatin1Char(')')
+                             : station + QStringLiteral(" (") + name + QLatin1Char(')');
+}
+
 QString HistoryTimeText(const QDateTime& time)
 {
     return time.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));

@@ -37,6 +37,10 @@ QString HistoryKindText(QChar kind);
 // engine every session is SYSDBA).
 QString HistoryUserText(const QString& account, const QString& programUser);
 
+// Where a change was made from: the workstation and, in brackets, the
+// name of the program it ran ("ofis-3 192.168.1.23 (tervona)").
+QString HistoryStationText(const QString& station, const QString& program);
+
 // "13.12.2026 10:15:02".
 QString HistoryTimeText(const QDateTime& time);
 

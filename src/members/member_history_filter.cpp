@@ -57,7 +57,7 @@ QStringList HistoryKindChoices()
 const std::vector<SortEntry>& MemberHistorySortEntries()
 {
     static const std::vector<SortEntry> entries = {
-        {QStringLiteral("Tarih"), QStringLiteral("ORDER BY UYEGECMIS.TARIH")},
+        {QStringLiteral("Tarih"), QStringLiteral("ORDER BY UYEGECMIS.BLGECMISKODU")},
         {QStringLiteral("Adı Soyadı"), QStringLiteral("ORDER BY UYEGECMIS.ADSOYAD")},
         {QStringLiteral("Kullanıcı"), QStringLiteral("ORDER BY UYEGECMIS.KULLANICI")},
         {QStringLiteral("Şube Kodu"), QStringLiteral("ORDER BY UYEGECMIS.SUBEKODU")},
@@ -104,11 +104,10 @@ QStringList MemberHistoryStatement(const FilterValues& values, const FilterScope
     const auto& sorts = MemberHistorySortEntries();
     const int sort = (sortIndex >= 0 && sortIndex < int(sorts.size())) ? sortIndex : 0;
     if (sort == 0) {
-        // The latest change first; the rows of one save in the order of
-        // the table (the triggers write its last column first).
-        statement.setOrder(reverse ? QStringLiteral("ORDER BY UYEGECMIS.TARIH, UYEGECMIS.BLGECMISKODU")
-                                   : QStringLiteral("ORDER BY UYEGECMIS.TARIH DESC, UYEGECMIS.BLGECMISKODU DESC"),
-                           false);
+        // The keys follow the changes: the latest change first, read along
+        // the key's index, and the rows of one save in the order of the
+        // table.
+        statement.setOrder(QStringLiteral("ORDER BY UYEGECMIS.BLGECMISKODU"), !reverse);
     } else {
         statement.setOrder(sorts[size_t(sort)].line, reverse);
     }

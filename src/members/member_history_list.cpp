@@ -58,21 +58,20 @@ double MemberHistoryList::currentMemberKey()
 const std::vector<ListColumnDef>& MemberHistoryColumns()
 {
     static const std::vector<ListColumnDef> columns = [] {
-        const std::pair<const char*, const char*> shown[] = {
-            {"TARIH", "Tarih"},
-            {"ISLEMADI", "İşlem"},
-            {"ADSOYAD", "Adı Soyadı"},
-            {"SUBEKODU", "Şube Kodu"},
-            {"ALANADI", "Alan"},
-            {"ESKIDEGER", "Eski Değer"},
-            {"YENIDEGER", "Yeni Değer"},
-            {"KULLANICI", "Kullanıcı"},
-            {"PROGRAMKULLANICI", "Program Kullanıcısı"},
-            {"ISTASYON", "İş İstasyonu"},
+        const struct {
+            const char* field;
+            const char* caption;
+            int width;
+        } shown[] = {
+            {"TARIH", "Tarih", 135},          {"ISLEMADI", "İşlem", 80},
+            {"ADSOYAD", "Adı Soyadı", 160},   {"SUBEKODU", "Şube Kodu", 70},
+            {"ALANADI", "Alan", 150},         {"ESKIDEGER", "Eski Değer", 170},
+            {"YENIDEGER", "Yeni Değer", 170}, {"KULLANICI", "Kullanıcı", 110},
+            {"PROGRAMKULLANICI", "Program Kullanıcısı", 120}, {"ISTASYON", "İş İstasyonu", 170},
         };
         std::vector<ListColumnDef> list;
-        for (const auto& [field, caption] : shown)
-            list.push_back({QString::fromLatin1(field), QString::fromUtf8(caption), false});
+        for (const auto& c : shown)
+            list.push_back({QString::fromLatin1(c.field), QString::fromUtf8(c.caption), false, c.width});
         // Offered through the grid's customisation.
         list.push_back({QStringLiteral("PROGRAMADI"), QStringLiteral("Program"), true});
         list.push_back({QStringLiteral("ALAN"), QStringLiteral("Sütun"), true});

@@ -134,7 +134,10 @@ TEST_F(MemberHistoryWorkstationsTest, TwoWorkstationsChangingOneMemberAreBothRec
     ASSERT_FALSE(entries.empty());
     EXPECT_TRUE(entries.front().station.contains("127.0.0.1")) << entries.front().station.toStdString();
     EXPECT_FALSE(entries.front().station.contains('/')) << "the address without its port";
-    EXPECT_TRUE(entries.front().program.contains("test_members")) << entries.front().program.toStdString();
+    EXPECT_TRUE(entries.front().program.endsWith("/test_members")) << entries.front().program.toStdString();
+    EXPECT_EQ(HistoryStationText(entries.front().station, entries.front().program),
+              entries.front().station + " (test_members)");
+    EXPECT_EQ(HistoryStationText({}, "C:\\Tervona\\tervona.exe"), "(tervona.exe)");
 }
 
 TEST_F(MemberHistoryWorkstationsTest, AUserMayChangeMembersButNeverWriteOrRemoveHistoryByHand)
@@ -153,7 +156,8 @@ TEST_F(MemberHistoryWorkstationsTest, AUserMayChangeMembersButNeverWriteOrRemove
         "INSERT INTO UYEGECMIS (BLGECMISKODU, BLUYEKODU, ALAN) VALUES (-5, 1, 'ADI')",
         "DELETE FROM UYEGECMIS",
         "UPDATE UYEGECMIS SET YENIDEGER = 'X'",
-        "EXECUTE PROCEDURE UYEGECMIS_YAZ(1, 'D', 'ADI', 'A', 'B', 'ANK', 'AHMET YILMAZ')",
+        "EXECUTE PROCEDURE UYEGECMIS_YAZ(-7, 1, 'D', 'ADI', 'A', 'B', 'ANK', 'AHMET YILMAZ')",
+        "SELECT GEN_ID(UYEGECMIS_GEN, 1) FROM RDB$DATABASE",
     };
     for (const char* sql : byHand) {
         const fb::FbError e = errorOf([&] { exec(*c, sql); });

@@ -9,7 +9,8 @@ namespace tervona::schema {
 // written by the triggers of UYE in the transaction of the change, so
 // that every writer is recorded and a rolled-back change leaves nothing.
 //
-//   BLGECMISKODU  key, generator UYEGECMIS_GEN
+//   BLGECMISKODU  key: a value of UYEGECMIS_GEN for each change, times
+//                 kHistoryKeyStep, plus the column's place
 //   BLUYEKODU     the member
 //   ISLEM         "E" the member was added, "D" changed, "S" deleted
 //   ALAN          the UYE column
@@ -32,13 +33,16 @@ inline const QString kHistoryDeleteTrigger = QStringLiteral("UYE_GECMIS_AD");
 // user of a session.
 inline const QString kHistoryUserVariable = QStringLiteral("TERVONA_KULLANICI");
 
+// Room for the columns of one change in the keys of its rows.
+inline constexpr int kHistoryKeyStep = 256;
+
 // The kinds of ISLEM.
 inline constexpr char kHistoryInsert = 'E';
 inline constexpr char kHistoryUpdate = 'D';
 inline constexpr char kHistoryDelete = 'S';
 
-// CREATE TABLE, the generator and the two indexes: a member's history by
-// time, and every change the latest first.
+// CREATE TABLE with its key (indexed the latest first), the generator and
+// the index of a member's history by time.
 QStringList memberHistoryTable();
 
 // CREATE OR ALTER of the writing procedure and the three triggers, over
@@ -49,7 +53,7 @@ QStringList memberHistoryRoutines();
 inline const QString kHistoryRevision = QStringLiteral("uye gecmisi surum 1");
 
 // The privileges the routines need: only the procedure inserts into the
-// history, only the triggers run the procedure.
+// history, only the triggers run it and draw keys.
 QStringList memberHistoryGrants();
 
 } // namespace tervona::schema

@@ -54,6 +54,8 @@ int designWidth(const ListColumnDef& column, const QFontMetrics& metrics)
                                   QStringLiteral("NOTLAR"),   QStringLiteral("OZELNOT"),   QStringLiteral("TAYINYERI"),
                                   QStringLiteral("ACIKLAMA")};
     const int caption = metrics.horizontalAdvance(column.caption) + 14;
+    if (column.width > 0)
+        return std::max(column.width, caption);
     return std::max(wide.contains(column.field) ? 140 : 64, caption);
 }
 

@@ -73,7 +73,7 @@ void MemberHistoryWindow::reload()
     for (const HistoryEntry& e : entries) {
         const QString cells[ColumnCount] = {HistoryTimeText(e.time), HistoryUserText(e.account, e.programUser),
                                             e.caption,          changeText(e),
-                                            HistoryKindText(e.kind), e.station};
+                                            HistoryKindText(e.kind), HistoryStationText(e.station, e.program)};
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (c == Station && !e.program.isEmpty())

@@ -13,8 +13,29 @@
 
 namespace tervona {
 
+namespace {
+
+// Seeded members are made up, not registered by anybody: the trigger that
+// records a new member's values in the member history is off meanwhile.
+void setInsertHistory(fb::Connection& connection, bool active)
+{
+    fb::Transaction t(connection);
+    const bool present = fb::Statement::scalar(connection, t,
+                                               QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS "
+                                                              "WHERE RDB$TRIGGER_NAME = 'UYE_GECMIS_AI'"))
+                             .toInt()
+                         > 0;
+    if (present)
+        fb::Statement::run(connection, t,
+                           QStringLiteral("ALTER TRIGGER UYE_GECMIS_AI ") + (active ? "ACTIVE" : "INACTIVE"));
+    t.commit();
+}
+
+} // namespace
+
 long long SeedMembers(fb::Connection& connection, long long count)
 {
+    setInsertHistory(connection, false);
     constexpr long long kBlock = 50000;
     long long done = 0;
     while (done < count) {
@@ -43,6 +64,7 @@ long long SeedMembers(fb::Connection& connection, long long count)
     fb::Transaction t(connection);
     fb::Statement::run(connection, t, QStringLiteral("SET GENERATOR UYE_GEN TO %1").arg(done));
     t.commit();
+    setInsertHistory(connection, true);
     return done;
 }
 

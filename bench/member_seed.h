@@ -9,7 +9,8 @@ class Connection;
 }
 
 // Fills UYE with count members made up on the server in large blocks, so
-// seeding a million takes a minute, not an hour. Returns the rows added.
+// seeding a million takes a minute, not an hour; they are made without
+// member history. Returns the rows added.
 long long SeedMembers(fb::Connection& connection, long long count);
 
 // The command line every benchmark reads: --members N, --db PATH,

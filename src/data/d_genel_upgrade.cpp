@@ -3,6 +3,7 @@
 
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
+#include "data/member_history_install.h"
 #include "data/schema/schema.h"
 #include "data/schema/upgrade_steps.h"
 
@@ -59,6 +60,13 @@ void D_Genel::UpdateKontrol()
         } catch (const fb::FbError&) {
             // like the steps above: tried again at the next administrator login
         }
+    }
+    try {
+        InstallMemberHistory(Tervona_DB, Update_Tr);
+    } catch (const fb::FbError&) {
+        // like the steps above; a workstation holding UYE open may keep
+        // the triggers from being replaced until then.
+        Update_Tr.rollbackRetaining();
     }
     if (Update_Tr.isActive())
         Update_Tr.commitRetaining();

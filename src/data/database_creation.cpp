@@ -7,6 +7,7 @@
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
+#include "data/member_history_install.h"
 #include "data/schema/schema.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ namespace tervona {
 
 namespace {
 
-void createWith(const QString& path, const QString& password, const QStringList& statements, bool withPassword)
+void createWith(const QString& path, const QString& password, const QStringList& statements, bool current)
 {
     if (QFileInfo::exists(path))
         throw DataError(QStringLiteral("%1 zaten var").arg(path));
@@ -30,8 +31,12 @@ void createWith(const QString& path, const QString& password, const QStringList&
         for (const QString& sql : statements)
             fb::Statement::run(c, t, sql);
         t.commit();
-        if (withPassword)
+        if (current) {
+            fb::Transaction history(c);
+            InstallMemberHistory(c, history);
+            history.commit();
             SetAdminPassword(c, password);
+        }
         c.close();
     } catch (...) {
         try {

@@ -6,6 +6,7 @@
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
+#include "data/schema/member_history_schema.h"
 
 #include <QSet>
 
@@ -63,7 +64,8 @@ QStringList UserGenerators(fb::Connection& c, fb::Transaction& t)
     return column(c, t,
                   QStringLiteral("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
                                  "AND RDB$GENERATOR_NAME <> ")
-                      + SqlText(kUsersGenerator) + QStringLiteral(" ORDER BY RDB$GENERATOR_NAME"));
+                      + SqlText(kUsersGenerator) + QStringLiteral(" AND RDB$GENERATOR_NAME <> ")
+                      + SqlText(schema::kHistoryGenerator) + QStringLiteral(" ORDER BY RDB$GENERATOR_NAME"));
 }
 
 QStringList TableWriters(fb::Connection& c, fb::Transaction& t, const QString& table)

@@ -16,14 +16,15 @@ class Transaction;
 // USAGE privilege on it. Users who may add or change records draw keys and
 // numbers (member keys, member numbers, branch counters, lookup keys), so
 // they hold USAGE on every generator of the database but the users'
-// one: users never write PERSONEL.
+// one (users never write PERSONEL) and the member history's.
 //
 // Every statement runs in the transaction given; nothing is committed here.
 
 QString GrantUsageStatement(const QString& generator, const QString& userName);
 QString RevokeUsageStatement(const QString& generator, const QString& userName);
 
-// The database's own generators, sorted, without PERSONEL_GEN.
+// The database's own generators, sorted, without PERSONEL_GEN and the
+// member history's, which only its triggers draw from.
 QStringList UserGenerators(fb::Connection& c, fb::Transaction& t);
 
 // The accounts that may write `table` (hold INSERT or UPDATE on it), other

@@ -14,10 +14,12 @@
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 #include "maintenance/document_commands.h"
+#include "maintenance/history_command.h"
 #include "maintenance/layout_commands.h"
 #include "maintenance/server_init.h"
 #include "common/program_version.h"
 #include "data/generator_usage.h"
+#include "data/member_history_install.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -41,6 +43,8 @@ const char* const kUsage =
     "            --sysdba-password PAROLA --password YETKİLİ-PAROLASI)\n"
     "  layout    rapor dosyasını gösterir ya da PDF'e basar (tervona-admin layout)\n"
     "  document  üye dosyalarını topluca ekler, listeler ya da dışarı yazar (tervona-admin document)\n"
+    "  history   üye değişiklik geçmişini sekmeyle ayrılmış metin olarak yazar\n"
+    "            (--member ÜYE-KODU ve/veya --since GG.AA.YYYY)\n"
     "Seçenekler: --program-folder KLASÖR (verilmezse TERVONA_PROGRAM_DIR), --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
@@ -55,6 +59,8 @@ struct Options {
     QString server;
     QString folder;
     QString sysdbaPassword;
+    double member = 0;
+    QDate since;
 };
 
 bool parse(const QStringList& arguments, Options& o, QString& problem)
@@ -69,6 +75,8 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
     p.addOption({QStringLiteral("server"), QString(), QStringLiteral("host")});
     p.addOption({QStringLiteral("folder"), QString(), QStringLiteral("path")});
     p.addOption({QStringLiteral("sysdba-password"), QString(), QStringLiteral("pw")});
+    p.addOption({QStringLiteral("member"), QString(), QStringLiteral("key")});
+    p.addOption({QStringLiteral("since"), QString(), QStringLiteral("day")});
     if (!p.parse(QStringList{QStringLiteral("tervona-admin")} + arguments)) {
         problem = p.errorText();
         return false;
@@ -87,7 +95,22 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
     o.server = p.value(QStringLiteral("server"));
     o.folder = p.value(QStringLiteral("folder"));
     o.sysdbaPassword = p.value(QStringLiteral("sysdba-password"));
-    if (!QStringList{"init", "upgrade", "info", "password", "server-init"}.contains(o.command)) {
+    if (p.isSet(QStringLiteral("member"))) {
+        bool number = false;
+        o.member = p.value(QStringLiteral("member")).toDouble(&number);
+        if (!number || !(o.member > 0)) {
+            problem = QStringLiteral("--member bir üye kodu olmalı: %1").arg(p.value(QStringLiteral("member")));
+            return false;
+        }
+    }
+    if (p.isSet(QStringLiteral("since"))) {
+        o.since = ParseHistoryDay(p.value(QStringLiteral("since")));
+        if (!o.since.isValid()) {
+            problem = QStringLiteral("--since GG.AA.YYYY biçiminde bir gün olmalı: %1").arg(p.value(QStringLiteral("since")));
+            return false;
+        }
+    }
+    if (!QStringList{"init", "upgrade", "info", "password", "server-init", "history"}.contains(o.command)) {
         problem = QStringLiteral("Bilinmeyen komut: %1").arg(o.command);
         return false;
     }
@@ -106,9 +129,14 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
         }
         return true;
     }
+    if (o.command == QLatin1String("history") && !(o.member > 0) && !o.since.isValid()) {
+        problem = QStringLiteral("history için --member ya da --since verilmeli.");
+        return false;
+    }
     if (!o.server.isEmpty()) {
-        if (o.command != QLatin1String("info") && o.command != QLatin1String("upgrade")) {
-            problem = QStringLiteral("--server yalnızca info, upgrade ve server-init ile çalışır.");
+        if (o.command != QLatin1String("info") && o.command != QLatin1String("upgrade")
+            && o.command != QLatin1String("history")) {
+            problem = QStringLiteral("--server yalnızca info, upgrade, history ve server-init ile çalışır.");
             return false;
         }
         if (o.folder.isEmpty()) {
@@ -188,6 +216,7 @@ int upgrade(const Options& o, QTextStream& out)
         genel.Ayar_Ds.close();
         if (!o.server.isEmpty()) {
             GrantMissingGeneratorUsage(genel);
+            MendMemberHistoryRights(genel.Tervona_DB, genel.Tervona_Tr);
             fb::Transaction t(genel.Tervona_DB);
             fb::Statement::run(genel.Tervona_DB, t, QStringLiteral("UPDATE AYAR SET PROG_SURUM = ?"), {ProgramVersion()});
             t.commit();
@@ -221,6 +250,19 @@ int info(const Options& o, QTextStream& out)
     }
     t.commit();
     c.close();
+    return kDone;
+}
+
+int history(const Options& o, QTextStream& out)
+{
+    D_Dosya dosya;
+    D_Genel genel(dosya);
+    openMain(o, genel.Tervona_DB);
+    if (!MemberHistoryInstalled(genel.Tervona_DB, genel.Tervona_Tr))
+        throw DataError(QStringLiteral("Bu veritabanı üye geçmişini henüz tutmuyor; önce upgrade komutu ya da bir "
+                                       "yönetici girişi gerekir."));
+    PrintMemberHistory(genel, o.member, o.since, out);
+    genel.Disconnect();
     return kDone;
 }
 
@@ -276,6 +318,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
             status = upgrade(o, out);
         else if (o.command == QLatin1String("info"))
             status = info(o, out);
+        else if (o.command == QLatin1String("history"))
+            status = history(o, out);
         else
             status = changePassword(o, out);
     } catch (const fb::FbError& e) {

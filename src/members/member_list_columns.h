@@ -6,12 +6,14 @@
 
 namespace tervona {
 
-// A column of the member list as the window is designed: field, title and
-// whether it starts hidden.
+// A column of the member list as the window is designed: field, title,
+// whether it starts hidden and, where the window chooses it, its width in
+// pixels (0: the list's own choice).
 struct ListColumnDef {
     QString field;
     QString caption;
     bool hidden = false;
+    int width = 0;
 };
 
 // Every column of the member list in its design order.

@@ -1,6 +1,9 @@
 #include "admin_run.h"
 #include "common/folders.h"
 #include "data/database_creation.h"
+#include "data/fb/fb_connection.h"
+#include "data/fb/fb_statement.h"
+#include "data/fb/fb_transaction.h"
 #include "maintenance/admin_commands.h"
 
 #include <QDir>
@@ -156,4 +159,73 @@ TEST_F(AdminCommandsTest, TheProgramReportsItsStatus)
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Veritabanı dosyası bulunamadı"));
+}
+
+// The member history printed as the card lists it, as tab-separated
+// text: one member's changes the latest first, or all from a day on.
+TEST_F(AdminCommandsTest, HistoryPrintsTheChangesAsTabSeparatedText)
+{
+    ASSERT_EQ(run({"init", "--program-folder", folder(), "--password", "geheim"}).status, 0);
+    {
+        fb::Connection c;
+        c.setDatabaseName(dataFile("TERVONA.FDB"));
+        c.setParams({"user_name=SYSDBA", "password=geheim", "lc_ctype=WIN1254"});
+        c.open();
+        fb::Transaction t(c);
+        for (const char* sql : {
+                 "INSERT INTO UYE (BLUYEKODU, ADI, SOYADI, SUBEKODU) VALUES (7, 'ŞÜKRÜ', 'GÜL', 'ANK')",
+                 "UPDATE UYE SET EVADRESI = 'ÇARŞI' || ASCII_CHAR(9) || 'MAH.' || ASCII_CHAR(13) || ASCII_CHAR(10) "
+                 "|| 'NO 5', ISTIFATARIHI = '2024-03-05' WHERE BLUYEKODU = 7",
+                 "INSERT INTO UYE (BLUYEKODU, ADI) VALUES (8, 'ZEYNEP')",
+             })
+            fb::Statement::run(c, t, QString::fromUtf8(sql));
+        t.commit();
+        c.close();
+    }
+    Result r = run({"history", "--program-folder", folder(), "--password", "geheim", "--member", "7"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 5) << r.out.toStdString();
+    EXPECT_EQ(lines[0], QString::fromUtf8("Tarih\tİşlem\tÜye Kodu\tAdı Soyadı\tŞube Kodu\tAlan\tEski Değer\tYeni Değer\t"
+                                          "Kullanıcı\tİş İstasyonu"));
+    for (const QString& line : lines.mid(1))
+        EXPECT_EQ(line.count('\t'), 9) << line.toStdString();
+    const auto cells = [&](int line) { return lines[line].split('\t').mid(1, 8).join('|'); };
+    EXPECT_EQ(cells(1), QString::fromUtf8("Değişiklik|7|ŞÜKRÜ GÜL|ANK|Ev Adresi||ÇARŞI MAH.  NO 5|SYSDBA"))
+        << "the latest change first, line breaks and tabs as blanks";
+    EXPECT_EQ(cells(2), QString::fromUtf8("Değişiklik|7|ŞÜKRÜ GÜL|ANK|İstifa Tarihi||05.03.2024|SYSDBA"));
+    EXPECT_EQ(cells(3), QString::fromUtf8("Ekleme|7|ŞÜKRÜ GÜL|ANK|Şube Kodu||ANK|SYSDBA"));
+
+    r = run({"history", "--program-folder", folder(), "--password", "geheim", "--since",
+             QDate::currentDate().toString("dd.MM.yyyy")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 6);
+    EXPECT_TRUE(lines[1].contains(QString::fromUtf8("\tEkleme\t7\t"))) << "from the day on, in the order made";
+    EXPECT_TRUE(lines.last().contains(QString::fromUtf8("\tEkleme\t8\tZEYNEP\t")));
+    r = run({"history", "--program-folder", folder(), "--password", "geheim", "--since",
+             QDate::currentDate().addDays(1).toString("yyyy-MM-dd")});
+    EXPECT_EQ(r.out.split('\n', Qt::SkipEmptyParts).size(), 1) << "titles only";
+
+    const struct {
+        QStringList args;
+        const char* says;
+    } bad[] = {
+        {{"history", "--program-folder", folder(), "--password", "geheim"}, "--member ya da --since verilmeli."},
+        {{"history", "--program-folder", folder(), "--password", "geheim", "--member", "x"}, "--member bir üye kodu"},
+        {{"history", "--program-folder", folder(), "--password", "geheim", "--since", "31.02.2024"}, "--since"},
+    };
+    for (const auto& c : bad) {
+        const Result b = run(c.args);
+        EXPECT_EQ(b.status, 2);
+        EXPECT_TRUE(b.err.contains(QString::fromUtf8(c.says))) << b.err.toStdString();
+    }
+
+    // An older database that no administrator login has brought up to date.
+    QTemporaryDir older;
+    QDir(older.path()).mkpath("Data");
+    CreateMainDatabase(older.path() + "/Data/TERVONA.FDB", "geheim", MainDatabaseKind::BeforeUpgrades);
+    r = run({"history", "--program-folder", older.path(), "--password", "geheim", "--member", "1"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8("üye geçmişini henüz tutmuyor"))) << r.err.toStdString();
 }

@@ -216,6 +216,10 @@ TEST_F(MemberListTest, CalculatedColumnsAndSmsKeys)
 TEST_F(MemberListTest, DatabaseErrorLeavesTheListClosed)
 {
     MemberList list(s.genel);
+    // The member history's triggers name every column; without them the
+    // column can be renamed under the list.
+    for (const char* trigger : {"UYE_GECMIS_AI", "UYE_GECMIS_AU", "UYE_GECMIS_AD"})
+        s.exec(QStringLiteral("DROP TRIGGER ") + QLatin1String(trigger));
     s.exec("ALTER TABLE UYE ALTER COLUMN OZELKOD1 TO OZELKOD1_X");
     EXPECT_ANY_THROW(list.run({{"OZELKOD1", "X"}}, 0, false));
     EXPECT_FALSE(list.query().isActive());

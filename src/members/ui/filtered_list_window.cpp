@@ -54,6 +54,8 @@ int designWidth(const ListColumnDef& column, const QFontMetrics& metrics)
                                   QStringLiteral("NOTLAR"),   QStringLiteral("OZELNOT"),   QStringLiteral("TAYINYERI"),
                                   QStringLiteral("ACIKLAMA")};
     const int caption = metrics.horizontalAdvance(column.caption) + 14;
+    if (column.width > 0)
+        return std::max(column.width, caption);
     return std::max(wide.contains(column.field) ? 140 : 64, caption);
 }
 
@@ -175,8 +177,10 @@ QWidget* FilteredListWindow::makeToolBar()
     action("KartiniAc", QStyle::SP_FileDialogInfoView, QStringLiteral("Kartını Aç"), QStringLiteral("Üye kartını aç(F8)"),
            [this] { openMemberCard(); });
     action("SeciliCikti", QStyle::SP_FileDialogListView, QStringLiteral("Seçili Çıktı"), {}, [this] { selectedOutput(); });
-    action("Yazdir", QStyle::SP_FileDialogDetailedView, QStringLiteral("Yazdır"), QStringLiteral("Yazdır (F4)"),
-           [this] { printList(); });
+    QAction* print = action("Yazdir", QStyle::SP_FileDialogDetailedView, QStringLiteral("Yazdır"),
+                            QStringLiteral("Yazdır (F4)"), [this] { printList(); });
+    // A list without a shipped layout prints through "Özel Rapor" only.
+    print->setVisible(!design_.layoutFile.isEmpty());
     QAction* special = action("OzelRapor", QStyle::SP_FileDialogContentsView, QStringLiteral("Özel Rapor"), {}, {});
     special->setMenu(MakeOzelRaporMenu(this, genel_, design_.formName));
     if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(special)))
@@ -415,6 +419,8 @@ void FilteredListWindow::selectedOutput()
 
 void FilteredListWindow::printList()
 {
+    if (design_.layoutFile.isEmpty())
+        return;
     OzelRaporF report(genel_);
     if (reportPreview)
         report.preview = reportPreview;

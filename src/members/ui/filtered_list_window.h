@@ -29,7 +29,7 @@ struct FilteredListDesign {
     QString formName;    // the window's name in the program
     QString title;       // the title strip
     QString gridName;
-    QString layoutFile;  // the shipped layout "Yazdır" previews
+    QString layoutFile;  // the shipped layout "Yazdır" previews; none: no "Yazdır"
     std::vector<ListColumnDef> columns;
     // Grid titles replaced by an AYAR label when the window shows: column,
     // setting.

@@ -65,6 +65,7 @@ public:
     void printMemberCard();
     void printRegistrationForm();
     void transferMember();
+    void showHistory();
     void showDecisionInfo();
     void openWebAddress();
     void writeMail();
@@ -161,6 +162,7 @@ private:
     QPushButton* memberCardButton_ = nullptr;
     QPushButton* registrationForm_ = nullptr;
     QPushButton* transfer_ = nullptr;
+    QPushButton* history_ = nullptr;
     QToolButton* privateNote_ = nullptr;
     PictureBox* photo_ = nullptr;
     PictureBox* preview_ = nullptr;

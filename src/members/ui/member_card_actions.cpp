@@ -41,6 +41,7 @@ void MemberCard::enableDeferredButtons()
     payments_->setEnabled(bool(a.payments));
     registrationForm_->setEnabled(bool(a.registrationForm));
     transfer_->setEnabled(bool(a.transfer));
+    history_->setEnabled(bool(a.history));
 }
 
 void MemberCard::openPayments()
@@ -121,6 +122,17 @@ void MemberCard::transferMember()
     }
     if (windows_.cardActions.transfer)
         windows_.cardActions.transfer(this);
+}
+
+void MemberCard::showHistory()
+{
+    // The history holds what was saved; a member not saved yet has none.
+    if (hasNoKey(members_) || members_.state() == DataSetState::Insert) {
+        InfoBox(QStringLiteral("Üye seçmelisiniz."));
+        return;
+    }
+    if (windows_.cardActions.history)
+        windows_.cardActions.history(this);
 }
 
 void MemberCard::showDecisionInfo()

@@ -41,11 +41,13 @@ QWidget* MemberCard::makeToolBar()
     memberCardButton_ = barButton(bar, "UyeKartiBtn", QStringLiteral("Üye Kartı"), QStringLiteral("Üye Kartı Yazdır (F4)"));
     registrationForm_ = barButton(bar, "KayitFormuBtn", QStringLiteral("Kayıt Formu"), QString());
     transfer_ = barButton(bar, "TayinEtBtn", QStringLiteral("Tayin Et"), QStringLiteral("Aktif üyeyi tayin et"));
+    history_ = barButton(bar, "GecmisBtn", QStringLiteral("Geçmiş"), QStringLiteral("Üyenin değişiklik geçmişi"));
     QPushButton* close = barButton(bar, "KapatBtn", QStringLiteral("Kapat"), QStringLiteral("Kapat (Esc)"));
     connect(payments_, &QPushButton::clicked, this, &MemberCard::openPayments);
     connect(memberCardButton_, &QPushButton::clicked, this, &MemberCard::printMemberCard);
     connect(registrationForm_, &QPushButton::clicked, this, &MemberCard::printRegistrationForm);
     connect(transfer_, &QPushButton::clicked, this, &MemberCard::transferMember);
+    connect(history_, &QPushButton::clicked, this, &MemberCard::showHistory);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     // The drop-down beside "Kayıt Formu": the window's other layouts.
     auto* layouts = new QToolButton(bar);
@@ -62,7 +64,7 @@ QWidget* MemberCard::makeToolBar()
     for (QPushButton* b : {payments_, memberCardButton_, registrationForm_})
         line->addWidget(b);
     line->addWidget(layouts);
-    for (QPushButton* b : {transfer_, close})
+    for (QPushButton* b : {transfer_, history_, close})
         line->addWidget(b);
     line->addStretch();
     return bar;

@@ -28,6 +28,7 @@ struct MemberCardActions {
     std::function<void(QWidget* card)> payments;                                         // "Ödentiler"
     std::function<void(QWidget* card, const QString& layoutListFile)> registrationForm;  // "Kayıt Formu"
     std::function<void(QWidget* card)> transfer;                                         // "Tayin Et"
+    std::function<void(QWidget* card)> history;                                          // "Geçmiş"
 };
 
 class MemberWindows {

@@ -7,6 +7,7 @@
 #include "data/d_genel.h"
 #include "data/fb/fb_error.h"
 #include "data/generator_usage.h"
+#include "data/member_history_install.h"
 #include "data/session_state.h"
 #include "shell/login/stored_login.h"
 #include "shell/login/user_password.h"
@@ -39,6 +40,18 @@ static void UpgradeGeneratorUsage(D_Genel& genel)
         GrantMissingGeneratorUsage(genel);
     } catch (const fb::FbError& e) {
         AppendErrorLog(QStringLiteral("Kullanıcıların üretici yetkileri güncellenemedi: ") + e.message());
+    }
+}
+
+// Reading the member history follows reading UYE, and nobody writes it
+// by hand; users saved before the history existed, or by an older
+// version's users window, are put right here.
+static void MendHistoryRights(D_Genel& genel)
+{
+    try {
+        MendMemberHistoryRights(genel.Tervona_DB, genel.Tervona_Tr);
+    } catch (const fb::FbError& e) {
+        AppendErrorLog(QStringLiteral("Üye geçmişi yetkileri güncellenemedi: ") + e.message());
     }
 }
 
@@ -76,6 +89,7 @@ LoginOutcome LoginRules::attempt(const QString& typedUserName, const QString& ty
 
     StoreLoginValues(typedUserName, typedPassword, outcome.administrator);
     s.SpeedBarFile = SpeedBarFileFor(s.LoginUserName);
+    DeclareHistoryUser(genel_.Tervona_DB, genel_.Tervona_Tr, s.LoginUserName);
     outcome.loggedIn = true;
     return outcome;
 }
@@ -86,6 +100,7 @@ void LoginRules::openAdministratorSession(LoginOutcome& outcome)
     genel_.UpdateKontrol();
     UpgradeUserPasswordStorage(genel_);
     UpgradeGeneratorUsage(genel_);
+    MendHistoryRights(genel_);
     genel_.RefreshSettingsQuery();
     if (!genel_.Ayar_Ds.isActive())
         genel_.Ayar_Ds.open();

@@ -6,6 +6,7 @@
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 #include "data/generator_usage.h"
+#include "data/schema/member_history_schema.h"
 
 namespace tervona {
 
@@ -38,9 +39,13 @@ void UserRights::readTables()
                               "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL "
                               "ORDER BY RDB$RELATION_NAME"));
     auto cursor = st.openCursor();
+    historyPresent_ = false;
     while (cursor->fetch()) {
         const QString table = cursor->value(0).toString();
-        if (table.compare(kAdministratorPasswordTable, Qt::CaseInsensitive) != 0)
+        // The member history is written only by the triggers of UYE.
+        if (table.compare(schema::kHistoryTable, Qt::CaseInsensitive) == 0)
+            historyPresent_ = true;
+        else if (table.compare(kAdministratorPasswordTable, Qt::CaseInsensitive) != 0)
             tables_ << table;
     }
     tablesRead_ = true;
@@ -134,6 +139,8 @@ void UserRights::ClearRights_All(const QString& userName)
         readTables();
     for (const QString& table : std::as_const(tables_))
         ClearRights(userName, table);
+    if (historyPresent_)
+        ClearRights(userName, schema::kHistoryTable);
     genel_.Tervona_Tr.ensureStarted();
     for (const QString& generator : UserGenerators(genel_.Tervona_DB, genel_.Tervona_Tr))
         runMain(RevokeUsageStatement(generator, userName));
@@ -164,6 +171,9 @@ void UserRights::Yetkilendir(const QString& userName, const Rights& shown)
         else
             SetRights(true, shown.insert, shown.update, shown.remove, table, userName);
     }
+    // Whoever reads the members reads their history.
+    if (historyPresent_)
+        SetRights(true, false, false, false, schema::kHistoryTable, userName);
     // Adding and changing records draw keys and numbers from generators.
     const bool drawsKeys = shown.insert || shown.update;
     if (drawsKeys) {

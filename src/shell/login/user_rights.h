@@ -25,8 +25,9 @@ public:
     explicit UserRights(D_Genel& genel);
 
     // The main database's own tables, read now: every table but the
-    // system tables and the one that holds the administrator's password
-    // hash, which no user is ever given.
+    // system tables, the one that holds the administrator's password
+    // hash, which no user is ever given, and the member history, which
+    // users only read.
     void readTables();
     const QStringList& tables() const { return tables_; }
 
@@ -56,6 +57,7 @@ private:
     D_Genel& genel_;
     QStringList tables_;
     bool tablesRead_ = false;
+    bool historyPresent_ = false;
 };
 
 // "ALI" → "\"ALI\"", with embedded double quotes doubled: one identifier.

@@ -75,6 +75,8 @@ MenuItem reportItems()
                         MenuAction::ResignedMembers, img::ResignedMembers, kReportColumnTag),
                    item("UyeListesi1", QStringLiteral("Üye Listesi"), QStringLiteral("Üye List."),
                         MenuAction::MemberListPrint, img::MemberListPrint, kReportColumnTag),
+                   item("DegisiklikGecmisi1", QStringLiteral("Değişiklik Geçmişi"), QStringLiteral("Değ.Geçm."),
+                        MenuAction::MemberHistory, img::TransferList, kReportColumnTag),
                });
 }
 

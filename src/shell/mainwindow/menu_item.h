@@ -19,6 +19,7 @@ enum class MenuAction {
     ChangeLogSearch,      // Değişiklik Listesi
     DuesList,             // Aidat Listesi
     ResignedMembers,      // İstifa Eden Üyeler
+    MemberHistory,        // Değişiklik Geçmişi
     MemberListPrint,      // Üye Listesi
     Statistics,           // argument: 0..14, the entry's place
     Institutions,

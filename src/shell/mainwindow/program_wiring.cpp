@@ -44,7 +44,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
       members_(genel),
       payments_(genel),
       transfers_(genel),
-      documents_(genel)
+      documents_(genel),
+      history_(genel)
 {
     wireErrorHandler();
     wireDataModule();
@@ -53,6 +54,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wireMemberWindows();
     wirePaymentWindows();
     wireTransferWindows();
+    wireHistoryWindows();
     wirePrinting();
     wireLogin();
     wireFirstStartDatabases();
@@ -157,6 +159,15 @@ void ProgramWiring::wireTransferWindows()
         if (ChangedRecordsNoticeDue(genel_))
             transferWindows_.showTodaysChanges(&window_);
     };
+}
+
+void ProgramWiring::wireHistoryWindows()
+{
+    historyWindows_.dressList = [this](QWidget* list) { FormAyar(&window_, list, nullptr, img::TransferList); };
+    historyWindows_.dressDialog = [this](QWidget* dialog) { FormAyar(&window_, dialog); };
+    memberWindows_.cardActions.history = [this](QWidget* card) { historyWindows_.showMemberHistory(card); };
+    window_.setActionHandler(MenuAction::MemberHistory,
+                             [this](const MenuItem&) { historyWindows_.showHistoryList(&window_); });
 }
 
 void ProgramWiring::wirePrinting()

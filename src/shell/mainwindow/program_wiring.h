@@ -1,9 +1,11 @@
 #pragma once
 
 #include "members/documents_module.h"
+#include "members/member_history.h"
 #include "members/members_module.h"
 #include "members/payments_module.h"
 #include "members/transfers_module.h"
+#include "members/ui/member_history_windows.h"
 #include "members/ui/member_windows.h"
 #include "members/ui/payment_windows.h"
 #include "members/ui/transfer_windows.h"
@@ -39,6 +41,7 @@ private:
     void wireMemberWindows();
     void wirePaymentWindows();
     void wireTransferWindows();
+    void wireHistoryWindows();
     void wirePrinting();
     void wireLogin();
     void wireFirstStartDatabases();
@@ -57,12 +60,14 @@ private:
     PaymentsModule payments_;
     TransfersModule transfers_;
     DocumentsModule documents_;
+    MemberHistoryModule history_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
     MemberWindows memberWindows_{members_, referenceWindows_, &documents_};
     PaymentWindows paymentWindows_{payments_, memberWindows_};
     TransferWindows transferWindows_{transfers_, memberWindows_};
+    MemberHistoryWindows historyWindows_{history_, memberWindows_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

@@ -59,6 +59,7 @@ TEST_F(UserRightsOnDatabase, YetkilendirWritesThePrivileges)
     EXPECT_TRUE(rights.tables().contains(QStringLiteral("PERSONEL")));
     EXPECT_FALSE(rights.tables().contains(QStringLiteral("YONETICIPAROLA")));
     EXPECT_FALSE(rights.tables().contains(QStringLiteral("RDB$RELATIONS")));
+    EXPECT_FALSE(rights.tables().contains(QStringLiteral("UYEGECMIS"))) << "written only by the triggers";
 
     struct Case {
         const char* what;
@@ -79,6 +80,8 @@ TEST_F(UserRightsOnDatabase, YetkilendirWritesThePrivileges)
             EXPECT_EQ(privileges(genel.Tervona_DB, QStringLiteral("ALI"), table), expected) << table.toStdString();
         }
         EXPECT_EQ(privileges(genel.Tervona_DB, QStringLiteral("ALI"), QStringLiteral("YONETICIPAROLA")), QString());
+        EXPECT_EQ(privileges(genel.Tervona_DB, QStringLiteral("ALI"), QStringLiteral("UYEGECMIS")), QStringLiteral("S"))
+            << "whoever reads the members reads their history, and nobody writes it";
         EXPECT_EQ(privileges(dosya.Dosya_DB, QStringLiteral("ALI"), QStringLiteral("DOSYA")), c.onTables);
         for (const char* generator : {"UYE_GEN", "UYENO_GEN", "SUBE_GEN", "KURUM_GEN", "MRZKARARNO_GEN"})
             EXPECT_EQ(privileges(genel.Tervona_DB, QStringLiteral("ALI"), QLatin1String(generator)), c.onGenerators)

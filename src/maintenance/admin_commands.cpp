@@ -13,8 +13,10 @@
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
+#include "maintenance/backup_commands.h"
 #include "maintenance/layout_commands.h"
 #include "maintenance/server_init.h"
+#include "common/error_table.h"
 #include "common/program_version.h"
 #include "data/generator_usage.h"
 
@@ -39,6 +41,8 @@ const char* const kUsage =
     "            ayar satırı ve sürüm (--server SUNUCU[/PORT] --folder YOL\n"
     "            --sysdba-password PAROLA --password YETKİLİ-PAROLASI)\n"
     "  layout    rapor dosyasını gösterir ya da PDF'e basar (tervona-admin layout)\n"
+    "  backup    veritabanlarını yedekler (--program-folder KLASÖR [--target KLASÖR])\n"
+    "  restore   bir yedeği geri yükler (--record DOSYA.IBD ya da --set KLASÖR)\n"
     "Seçenekler: --program-folder KLASÖR, --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
@@ -234,6 +238,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
 {
     if (arguments.value(0) == QLatin1String("layout"))
         return RunLayoutCommand(arguments.mid(1), out, err);
+    if (IsBackupCommand(arguments.value(0)))
+        return RunBackupCommand(arguments.value(0), arguments.mid(1), out, err);
     Options o;
     QString problem;
     if (!parse(arguments, o, problem)) {
@@ -263,7 +269,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         else
             status = changePassword(o, out);
     } catch (const fb::FbError& e) {
-        err << e.message() << "\n";
+        // the program's own message for the error, as its windows show it
+        err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
     } catch (const DataError& e) {
         err << e.message() << "\n";
     } catch (const ProgramMustEnd&) {

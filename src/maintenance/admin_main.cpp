@@ -1,5 +1,6 @@
 #include "maintenance/admin_commands.h"
 #include "maintenance/layout_commands.h"
+#include "data/fb/shared_engine.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv)
 {
     const auto app = tervona::CreateAdminApplication(argc, argv);
+    tervona::fb::PrepareSharedEmbeddedEngine();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return tervona::RunAdminCommand(app->arguments().mid(1), out, err);

@@ -12,6 +12,7 @@
 #include "data/client_check.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
+#include "data/fb/shared_engine.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/menu_icons.h"
 #include "shell/mainwindow/program_texts.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     WidgetDialogs dialogs;
     setUserDialogs(&dialogs);
 
+    fb::PrepareSharedEmbeddedEngine();
     if (!clientLibraryUsable())
         return 0;
     SingleInstanceGuard instance;

@@ -42,7 +42,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
       reference_(genel),
       members_(genel),
       payments_(genel),
-      transfers_(genel)
+      transfers_(genel),
+      backup_(genel)
 {
     wireErrorHandler();
     wireDataModule();
@@ -52,6 +53,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wirePaymentWindows();
     wireTransferWindows();
     wirePrinting();
+    wireBackup();
     wireLogin();
     wireFirstStartDatabases();
     wireExitAtLogin();
@@ -163,6 +165,25 @@ void ProgramWiring::wirePrinting()
         PrnUyeListF list(genel_);
         list.Goster(session());
     });
+}
+
+void ProgramWiring::wireBackup()
+{
+    BackupHooks& hooks = backup_.hooks;
+    hooks.showManualBackup = [this](const BackupRequest& r) { backupWindows_.showManualBackup(r, &window_); };
+    hooks.showAutoBackup = [this](const BackupRequest& r) { backupWindows_.showAutoBackup(r, &window_); };
+    hooks.showRestore = [this] { backupWindows_.showRestore(&window_); };
+    hooks.showMaintenance = [this](const QString& data, const QString& log) {
+        backupWindows_.showMaintenance(data, log, &window_);
+    };
+    hooks.loginOpen = [] { return isFormOpen(QStringLiteral("K_PasswordF")); };
+    hooks.logOff = [this] { window_.OturumuKapatClick(); };
+    backup_.openFile = [](const QString& file) { ShellOpen(file); };
+    backupWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::Backup); };
+    window_.setActionHandler(MenuAction::Backup, [this](const MenuItem&) { backup_.manualBackup(); });
+    window_.setActionHandler(MenuAction::Restore, [this](const MenuItem&) { backup_.restore(); });
+    window_.steps().runRestore = [this] { backup_.restore(); };
+    window_.steps().backupReminder = [this] { backup_.autoBackupCheck(QDate::currentDate()); };
 }
 
 void ProgramWiring::wireLogin()

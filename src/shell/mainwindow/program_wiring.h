@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backup/backup_module.h"
+#include "backup/ui/backup_windows.h"
 #include "members/members_module.h"
 #include "members/payments_module.h"
 #include "members/transfers_module.h"
@@ -39,6 +41,7 @@ private:
     void wirePaymentWindows();
     void wireTransferWindows();
     void wirePrinting();
+    void wireBackup();
     void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
@@ -55,12 +58,14 @@ private:
     MembersModule members_;
     PaymentsModule payments_;
     TransfersModule transfers_;
+    BackupModule backup_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
     MemberWindows memberWindows_{members_, referenceWindows_};
     PaymentWindows paymentWindows_{payments_, memberWindows_};
     TransferWindows transferWindows_{transfers_, memberWindows_};
+    BackupWindows backupWindows_{backup_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

@@ -9,6 +9,7 @@ int main(int argc, char** argv)
 {
     const auto app = tervona::CreateAdminApplication(argc, argv);
     tervona::fb::PrepareSharedEmbeddedEngine();
+    tervona::fb::DetachStandardInputFromEngine();
     QTextStream out(stdout);
     QTextStream err(stderr);
     return tervona::RunAdminCommand(app->arguments().mid(1), out, err);

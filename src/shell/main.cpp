@@ -62,6 +62,7 @@ int main(int argc, char** argv)
     setUserDialogs(&dialogs);
 
     fb::PrepareSharedEmbeddedEngine();
+    fb::DetachStandardInputFromEngine();
     if (!clientLibraryUsable())
         return 0;
     SingleInstanceGuard instance;

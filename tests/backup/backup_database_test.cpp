@@ -16,6 +16,7 @@
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
+#include "data/fb/shared_engine.h"
 #include "data/session_state.h"
 #include "file_bytes.h"
 #include "member_seed.h"
@@ -102,6 +103,9 @@ class BackupDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // as the programs do: a damaged backup file fails instead of
+        // waiting for the next volume on the terminal
+        fb::DetachStandardInputFromEngine();
         setProgramFolder(program.path());
         ASSERT_TRUE(CreateDatabasesIfMissing(program.dataPath(), kPassword));
         auto c = attach(mainDb());

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace tervona::fb {
 
 namespace {
@@ -62,6 +64,12 @@ bool WriteSharedEngineConfiguration(const QString& root, const QString& folder)
                              "intl/libfbintl.so"})
         ok = copyIfChanged(root + u'/' + QLatin1String(name), folder + u'/' + QLatin1String(name)) && ok;
     return ok;
+}
+
+void DetachStandardInputFromEngine()
+{
+    if (!std::freopen("/dev/null", "r", stdin))
+        std::fclose(stdin);
 }
 
 QString PrepareSharedEmbeddedEngine()

@@ -16,6 +16,12 @@ namespace tervona::fb {
 // Returns the folder used, or an empty string when nothing was changed.
 QString PrepareSharedEmbeddedEngine();
 
+// The engine's backup and restore ask on the process's standard input for
+// the next volume when a backup file ends early, and would wait there for
+// ever. The programs read nothing from it: it is pointed at /dev/null, so
+// such a file fails at once.
+void DetachStandardInputFromEngine();
+
 // Writes the configuration folder from the installation's files in
 // firebirdRoot; false when a file could not be written.
 bool WriteSharedEngineConfiguration(const QString& firebirdRoot, const QString& folder);

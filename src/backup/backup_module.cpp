@@ -158,7 +158,9 @@ void BackupModule::restore()
         hooks.showRestore();
     closed_ = false;
     genel_.Connect(serverMode ? ConnectMode::Server : ConnectMode::Client, user, password);
-    reconnect();
+    // the structure check of the connection may have ended the session
+    if (genel_.isConnected())
+        reconnect();
 }
 
 void BackupModule::reconnect()

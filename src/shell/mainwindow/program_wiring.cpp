@@ -182,7 +182,11 @@ void ProgramWiring::wireBackup()
     backupWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::Backup); };
     window_.setActionHandler(MenuAction::Backup, [this](const MenuItem&) { backup_.manualBackup(); });
     window_.setActionHandler(MenuAction::Restore, [this](const MenuItem&) { backup_.restore(); });
-    window_.steps().runRestore = [this] { backup_.restore(); };
+    // restore mode: only after a successful login; the program ends after it
+    window_.steps().runRestore = [this] {
+        if (genel_.isConnected())
+            backup_.restore();
+    };
     window_.steps().backupReminder = [this] { backup_.autoBackupCheck(QDate::currentDate()); };
 }
 

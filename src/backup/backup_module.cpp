@@ -71,6 +71,7 @@ ServiceLogin BackupModule::serviceLogin() const
     const QStringList params = genel_.Tervona_DB.params();
     login.user = paramValue(params, QStringLiteral("user_name"));
     login.password = paramValue(params, QStringLiteral("password"));
+    login.role = paramValue(params, QStringLiteral("sql_role_name"));
     if (login.user.isEmpty())
         login.user = QStringLiteral("SYSDBA");
     if (session().ServerMode) {

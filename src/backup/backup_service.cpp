@@ -60,7 +60,7 @@ void runService(const ServiceLogin& login, Job job, const QString& from, const Q
 {
     const auto attempt = [&](const QString& server) {
         ReportCheck report(job, onLine);
-        fb::ServiceManager service(server, login.user, login.password);
+        fb::ServiceManager service(server, login.user, login.password, login.role);
         const auto sink = [&](const QString& line) { report.line(line); };
         if (job == Job::Backup)
             service.backup(from, to, sink);

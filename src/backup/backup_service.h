@@ -14,6 +14,7 @@ struct ServiceLogin {
     QString server;  // empty, "host" or "host/port"
     QString user = QStringLiteral("SYSDBA");
     QString password;
+    QString role;    // RDB$ADMIN for the office's administrator account
 };
 
 using ProgressSink = std::function<void(const QString& line)>;

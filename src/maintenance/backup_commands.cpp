@@ -5,6 +5,7 @@
 #include "backup/backup_service.h"
 #include "common/folders.h"
 #include "common/workstation_settings.h"
+#include "data/administrator_account.h"
 #include "data/database_names.h"
 
 #include <QCommandLineParser>
@@ -97,6 +98,8 @@ ServiceLogin loginFor(const Options& o, bool programFolderKnown)
     login.server = o.server;
     login.user = o.user;
     login.password = o.password;
+    if (IsAdministratorAccount(login.user))
+        login.role = kAdministratorRole;
     if (login.password.isEmpty() && programFolderKnown)
         login.password = AdministratorPassword(LoadWorkstationSettings());
     return login;

@@ -8,7 +8,9 @@
 #include "data/fb/fb_transaction.h"
 #include "data/fb/shared_engine.h"
 #include "file_bytes.h"
+#include "test_server.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -214,4 +216,34 @@ TEST_F(BackupCommandsTest, BackupRunsWhileAnotherProcessHoldsTheDatabase)
     holder.write("QUIT;\n");
     holder.closeWriteChannel();
     EXPECT_TRUE(holder.waitForFinished(30000));
+}
+
+// An office on a server: its administrator account backs the databases up
+// into a folder on the server, with the rights its role gives.
+TEST(BackupCommandsOnServer, TheOfficesAdministratorBacksUpTheServersDatabases)
+{
+    const TestServer server = testServer();
+    const QString folder = server.dbDir + QStringLiteral("/office_%1").arg(QCoreApplication::applicationPid());
+    QDir(folder).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString address = QStringLiteral("%1/%2").arg(server.host).arg(server.port);
+    test::AdminResult r = test::runAdmin({"server-init", "--server", address, "--folder", folder, "--sysdba-password",
+                                          server.sysdbaPassword, "--password", "yetkili1"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QTemporaryDir workstation;
+    const QString target = folder + "/YEDEK";
+    r = test::runAdmin({"backup", "--program-folder", workstation.path(), "--server", address, "--folder", folder,
+                        "--user", "YETKILI", "--password", "yetkili1", "--target", target});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList sets = QDir(target).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(sets.size(), 1);
+    EXPECT_EQ(QDir(target + "/" + sets[0]).entryList({"*.IBK"}, QDir::Files), (QStringList{"DOSYA.IBK", "TERVONA.IBK"}));
+    EXPECT_EQ(QDir(workstation.filePath("Data/BACKUPINF")).entryList({"*.IBD"}, QDir::Files).size(), 1);
+
+    r = test::runAdmin({"backup", "--program-folder", workstation.path(), "--server", address, "--folder", folder,
+                        "--user", "YETKILI", "--password", "yanlis", "--target", target});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("Hatalı Kullanıcı Adı veya Parolası!.")) << r.err.toStdString();
+    setProgramFolder({});
+    QDir(folder).removeRecursively();
 }

@@ -27,7 +27,7 @@ BackupDialog::BackupDialog(BackupModule& module, BackupRequest request, QWidget*
     setObjectName(QLatin1String(automatic_ ? kAutoBackupWindowName : kBackupDialogName));
     setWindowTitle(ProgramWindowCaption());
     setModal(true);
-    resize(560, 380);
+    resize(560, automatic_ ? 380 : 320);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 8);
     column->addWidget(MakePictureTitleStrip(automatic_ ? kAutoBackupHeader : kBackupHeader, this));
@@ -123,8 +123,10 @@ void BackupDialog::backUp()
     working_ = false;
     back_->setEnabled(true);
     close_->setEnabled(true);
-    if (automatic_)
+    if (automatic_) {
+        setEnabled(true);  // the last lines readable until it closes
         QTimer::singleShot(closeDelay_, this, &QDialog::accept);
+    }
 }
 
 void BackupDialog::showEvent(QShowEvent* event)

@@ -24,6 +24,8 @@ MaintenanceDialog::MaintenanceDialog(BackupModule& module, const QString& dataFo
     setModal(true);
     resize(520, 360);
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 8);
+    column->addWidget(MakePictureTitleStrip(QStringLiteral("Veritabanı Bakımı"), this));
 
     auto* box = new QGroupBox(QStringLiteral("Veritabanı Dosyaları"), this);
     auto* boxColumn = new QVBoxLayout(box);

@@ -7,6 +7,12 @@
 #include "common/text_rules.h"
 
 namespace tervona {
+
+QString DefaultBackupFolder()
+{
+    return QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/ZE_YEDEK/TERVONA5"));
+}
+
 namespace {
 
 const QString kSection = QStringLiteral("Ayar");

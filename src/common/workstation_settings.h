@@ -14,7 +14,7 @@ namespace tervona {
 //   DBYolu=C:\KAVRELON\TERVONA5\DATA
 //   IletisimPrt=TCP/IP
 //   OTOYEDEK=1
-//   YEDEKDIZIN=C:\ZE_YEDEK\TERVONA5
+//   YEDEKDIZIN=/home/kullanici/ZE_YEDEK/TERVONA5
 //   YEDEKTURU=0
 //   USERNAME=
 //   USERPWD=
@@ -26,13 +26,16 @@ namespace tervona {
 // value that does not parse reads as the default below. The file holds the
 // shifted administrator password, so it is written readable by its owner
 // only. Keys of other sections, or unknown keys, are kept when it is saved.
+// ZE_YEDEK/TERVONA5 in the user's home folder, with the native separator.
+QString DefaultBackupFolder();
+
 struct WorkstationSettings {
     bool serverMode = true;                                                 // ServerClient
     QString serverName = QStringLiteral("192.168.0.1");                     // ServerAdi
     QString databaseFolder = QStringLiteral("C:\\KAVRELON\\TERVONA5\\DATA");  // DBYolu
     QString protocol = QStringLiteral("TCP/IP");                            // IletisimPrt
     bool autoBackup = true;                                                 // OTOYEDEK
-    QString backupFolder = QStringLiteral("C:\\ZE_YEDEK\\TERVONA5");          // YEDEKDIZIN
+    QString backupFolder = DefaultBackupFolder();                           // YEDEKDIZIN
     int backupPeriod = 0;                                                   // YEDEKTURU: 0 daily, 1 weekly, 2 monthly
     QString lastUserName;                                                   // USERNAME
     QString rememberedPassword;                                             // USERPWD

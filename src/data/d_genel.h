@@ -85,10 +85,8 @@ public:
     QString MoneyDisplayFormat = QStringLiteral(",0.;-,0.");
     QString MoneyEditFormat = QStringLiteral("0.;-0.");
 
-    // Ran after each connection with the database's on-disk structure;
-    // older than 11.1 means the maintenance of backup and restore runs.
-    // Nothing sets it until the backup and restore feature exists, so an
-    // old database is only upgraded by the login for now.
+    // Ran after each connection when the database's on-disk structure is
+    // older than 11.1: the backup feature's maintenance (BackupModule).
     std::function<void(int odsMajor, int odsMinor, bool serverMode)> onNeedsMaintenance;
     // Asks the desktop to open a file (the list of database files that
     // could not be renamed).

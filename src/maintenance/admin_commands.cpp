@@ -15,8 +15,10 @@
 #include "data/fb/fb_transaction.h"
 #include "maintenance/document_commands.h"
 #include "maintenance/history_command.h"
+#include "maintenance/backup_commands.h"
 #include "maintenance/layout_commands.h"
 #include "maintenance/server_init.h"
+#include "common/error_table.h"
 #include "common/program_version.h"
 #include "data/generator_usage.h"
 #include "data/member_history_install.h"
@@ -45,6 +47,8 @@ const char* const kUsage =
     "  document  üye dosyalarını topluca ekler, listeler ya da dışarı yazar (tervona-admin document)\n"
     "  history   üye değişiklik geçmişini sekmeyle ayrılmış metin olarak yazar\n"
     "            (--member ÜYE-KODU ve/veya --since GG.AA.YYYY)\n"
+    "  backup    veritabanlarını yedekler (--program-folder KLASÖR [--target KLASÖR])\n"
+    "  restore   bir yedeği geri yükler (--record DOSYA.IBD ya da --set KLASÖR)\n"
     "Seçenekler: --program-folder KLASÖR (verilmezse TERVONA_PROGRAM_DIR), --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
@@ -284,6 +288,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return RunLayoutCommand(arguments.mid(1), out, err);
     if (arguments.value(0) == QLatin1String("document"))
         return RunDocumentCommand(arguments.mid(1), out, err);
+    if (IsBackupCommand(arguments.value(0)))
+        return RunBackupCommand(arguments.value(0), arguments.mid(1), out, err);
     Options o;
     QString problem;
     if (!parse(arguments, o, problem)) {
@@ -323,7 +329,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         else
             status = changePassword(o, out);
     } catch (const fb::FbError& e) {
-        err << e.message() << "\n";
+        // the program's own message for the error, as its windows show it
+        err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
     } catch (const DataError& e) {
         err << e.message() << "\n";
     } catch (const ProgramMustEnd&) {

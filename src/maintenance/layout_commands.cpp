@@ -2,6 +2,7 @@
 
 #include "maintenance/admin_database.h"
 
+#include "common/error_table.h"
 #include "common/folders.h"
 #include "common/user_dialogs.h"
 #include "data/admin_password.h"
@@ -238,7 +239,7 @@ int RunLayoutCommand(const QStringList& arguments, QTextStream& out, QTextStream
         else
             err << kUsage;
     } catch (const fb::FbError& e) {
-        err << e.message() << "\n";
+        err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
     } catch (const DataError& e) {
         err << e.message() << "\n";
     }

@@ -22,7 +22,7 @@ void expectDefaults(const WorkstationSettings& s)
     EXPECT_EQ(s.databaseFolder, QStringLiteral("C:\\KAVRELON\\TERVONA5\\DATA"));
     EXPECT_EQ(s.protocol, QStringLiteral("TCP/IP"));
     EXPECT_TRUE(s.autoBackup);
-    EXPECT_EQ(s.backupFolder, QStringLiteral("C:\\ZE_YEDEK\\TERVONA5"));
+    EXPECT_EQ(s.backupFolder, DefaultBackupFolder());
     EXPECT_EQ(s.backupPeriod, 0);
     EXPECT_TRUE(s.lastUserName.isEmpty());
     EXPECT_TRUE(s.rememberedPassword.isEmpty());

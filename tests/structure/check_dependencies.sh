@@ -13,11 +13,11 @@ fail() {
     status=1
 }
 
-up=$(grep -rnE '#include *"(data|dataui|uicore|shell|members|reference|output|printing|messaging|maintenance|utilities|designer)/' "$src/common")
+up=$(grep -rnE '#include *"(data|dataui|uicore|shell|members|reference|output|printing|messaging|maintenance|utilities|designer|backup)/' "$src/common")
 [ -z "$up" ] || fail "common/ includes the program's other folders:
 $up"
 
-for feature in members reference output printing messaging maintenance utilities dataui uicore data; do
+for feature in members reference output printing messaging maintenance utilities dataui uicore data backup; do
     [ -d "$src/$feature" ] || continue
     hits=$(grep -rnE '#include *"shell/' "$src/$feature")
     [ -z "$hits" ] || fail "$feature/ includes the shell:
@@ -28,7 +28,7 @@ hits=$(grep -rnE '#include *"(dataui|uicore|shell|members|reference|output|print
 [ -z "$hits" ] || fail "data/ includes layers above it:
 $hits"
 
-for feature in members reference output; do
+for feature in members reference output backup; do
     hits=$(grep -nE '#include *"([a-z]+/ui/|dataui/|uicore/)' "$src/$feature"/*.cpp "$src/$feature"/*.h 2>/dev/null)
     [ -z "$hits" ] || fail "the rules of $feature/ include windows:
 $hits"

@@ -53,10 +53,11 @@ int readInt16(const unsigned char* p)
 
 } // namespace
 
-ServiceManager::ServiceManager(QString server, QString user, QString password)
+ServiceManager::ServiceManager(QString server, QString user, QString password, QString role)
     : serviceName_(server.isEmpty() ? QStringLiteral("service_mgr") : server + QStringLiteral(":service_mgr")),
       user_(std::move(user)),
-      password_(std::move(password))
+      password_(std::move(password)),
+      role_(std::move(role))
 {
 }
 
@@ -78,6 +79,8 @@ void ServiceManager::attach()
     SpbBuilder spb(Firebird::IXpbBuilder::SPB_ATTACH);
     spb.tag(isc_spb_utf8_filename);
     spb.text(isc_spb_user_name, user_.toUtf8()).text(isc_spb_password, password_.toUtf8());
+    if (!role_.isEmpty())
+        spb.text(isc_spb_sql_role_name, role_.toUtf8());
     const QByteArray b = spb.bytes();
     const QByteArray name = serviceName_.toUtf8();
     service_ = call([&](auto* st) {

@@ -17,7 +17,9 @@ class ServiceManager {
 public:
     using LineSink = std::function<void(const QString& line)>;
 
-    ServiceManager(QString server, QString user, QString password);
+    // A role (RDB$ADMIN) gives an account other than SYSDBA the rights
+    // of the server's administrator where it holds that role.
+    ServiceManager(QString server, QString user, QString password, QString role = {});
     ~ServiceManager();
     ServiceManager(const ServiceManager&) = delete;
     ServiceManager& operator=(const ServiceManager&) = delete;
@@ -41,6 +43,7 @@ private:
     QString serviceName_;
     QString user_;
     QString password_;
+    QString role_;
     Firebird::IService* service_ = nullptr;
 };
 

@@ -45,7 +45,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
       payments_(genel),
       transfers_(genel),
       documents_(genel),
-      history_(genel)
+      history_(genel),
+      backup_(genel)
 {
     wireErrorHandler();
     wireDataModule();
@@ -56,6 +57,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wireTransferWindows();
     wireHistoryWindows();
     wirePrinting();
+    wireBackup();
     wireLogin();
     wireFirstStartDatabases();
     wireExitAtLogin();
@@ -176,6 +178,29 @@ void ProgramWiring::wirePrinting()
         PrnUyeListF list(genel_);
         list.Goster(session());
     });
+}
+
+void ProgramWiring::wireBackup()
+{
+    BackupHooks& hooks = backup_.hooks;
+    hooks.showManualBackup = [this](const BackupRequest& r) { backupWindows_.showManualBackup(r, &window_); };
+    hooks.showAutoBackup = [this](const BackupRequest& r) { backupWindows_.showAutoBackup(r, &window_); };
+    hooks.showRestore = [this] { backupWindows_.showRestore(&window_); };
+    hooks.showMaintenance = [this](const QString& data, const QString& log) {
+        backupWindows_.showMaintenance(data, log, &window_);
+    };
+    hooks.loginOpen = [] { return isFormOpen(QStringLiteral("K_PasswordF")); };
+    hooks.logOff = [this] { window_.OturumuKapatClick(); };
+    backup_.openFile = [](const QString& file) { ShellOpen(file); };
+    backupWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::Backup); };
+    window_.setActionHandler(MenuAction::Backup, [this](const MenuItem&) { backup_.manualBackup(); });
+    window_.setActionHandler(MenuAction::Restore, [this](const MenuItem&) { backup_.restore(); });
+    // restore mode: only after a successful login; the program ends after it
+    window_.steps().runRestore = [this] {
+        if (genel_.isConnected())
+            backup_.restore();
+    };
+    window_.steps().backupReminder = [this] { backup_.autoBackupCheck(QDate::currentDate()); };
 }
 
 void ProgramWiring::wireLogin()

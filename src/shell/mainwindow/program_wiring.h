@@ -2,6 +2,8 @@
 
 #include "members/documents_module.h"
 #include "members/member_history.h"
+#include "backup/backup_module.h"
+#include "backup/ui/backup_windows.h"
 #include "members/members_module.h"
 #include "members/payments_module.h"
 #include "members/transfers_module.h"
@@ -43,6 +45,7 @@ private:
     void wireTransferWindows();
     void wireHistoryWindows();
     void wirePrinting();
+    void wireBackup();
     void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
@@ -61,6 +64,7 @@ private:
     TransfersModule transfers_;
     DocumentsModule documents_;
     MemberHistoryModule history_;
+    BackupModule backup_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
@@ -68,6 +72,7 @@ private:
     PaymentWindows paymentWindows_{payments_, memberWindows_};
     TransferWindows transferWindows_{transfers_, memberWindows_};
     MemberHistoryWindows historyWindows_{history_, memberWindows_};
+    BackupWindows backupWindows_{backup_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

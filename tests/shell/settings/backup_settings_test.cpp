@@ -5,6 +5,7 @@
 #include "click.h"
 #include "uicore/form_registry.h"
 #include "shell/settings/program_settings_form.h"
+#include "common/workstation_settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,7 +87,7 @@ TEST_F(SettingsBackupPage, UndoingPutsBackWhatIsStored)
 {
     showForm();
     // no Ayar.Ini yet: the defaults
-    EXPECT_EQ(child<QLineEdit>("YedekDizinEdit")->text(), QStringLiteral("C:\\ZE_YEDEK\\TERVONA5"));
+    EXPECT_EQ(child<QLineEdit>("YedekDizinEdit")->text(), DefaultBackupFolder());
     EXPECT_TRUE(child<QRadioButton>("YedekTuru_0")->isChecked());
     EXPECT_TRUE(child<QCheckBox>("OtoYedekCheck")->isChecked());
 
@@ -94,7 +95,7 @@ TEST_F(SettingsBackupPage, UndoingPutsBackWhatIsStored)
     click("YedekTuru_1");
     EXPECT_TRUE(buttonsEnabled());
     click("YedekIptalBtn");
-    EXPECT_EQ(child<QLineEdit>("YedekDizinEdit")->text(), QStringLiteral("C:\\ZE_YEDEK\\TERVONA5"));
+    EXPECT_EQ(child<QLineEdit>("YedekDizinEdit")->text(), DefaultBackupFolder());
     EXPECT_TRUE(child<QRadioButton>("YedekTuru_0")->isChecked());
     EXPECT_FALSE(buttonsEnabled());
     EXPECT_FALSE(QFile::exists(IniFolder() + "Ayar.Ini")) << "undoing writes nothing";

@@ -1,5 +1,7 @@
 #include "maintenance/admin_commands.h"
 
+#include "maintenance/exit_status.h"
+
 #include "maintenance/admin_database.h"
 
 #include "common/folders.h"
@@ -30,9 +32,6 @@
 namespace tervona {
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kFailed = 2;
 
 const char* const kUsage =
     "Kullanım: tervona-admin KOMUT [seçenekler]\n"

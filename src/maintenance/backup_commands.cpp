@@ -1,5 +1,7 @@
 #include "maintenance/backup_commands.h"
 
+#include "maintenance/exit_status.h"
+
 #include "backup/backup_record.h"
 #include "backup/backup_sets.h"
 #include "backup/backup_service.h"
@@ -16,9 +18,6 @@
 namespace tervona {
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kFailed = 2;
 
 const char* const kUsage =
     "Kullanım:\n"

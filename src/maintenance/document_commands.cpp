@@ -1,5 +1,7 @@
 #include "maintenance/document_commands.h"
 
+#include "maintenance/exit_status.h"
+
 #include "common/folders.h"
 #include "common/sql_literal.h"
 #include "common/user_dialogs.h"
@@ -18,9 +20,6 @@
 namespace tervona {
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kFailed = 2;
 
 const char* const kUsage =
     "Kullanım:\n"

@@ -1,5 +1,7 @@
 #include "maintenance/layout_commands.h"
 
+#include "maintenance/exit_status.h"
+
 #include "maintenance/admin_database.h"
 
 #include "common/error_table.h"
@@ -33,9 +35,6 @@ namespace tervona {
 namespace ld = layoutdoc;
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kFailed = 2;
 
 const char* const kUsage =
     "Kullanım:\n"

@@ -64,6 +64,19 @@ QString visibleWindows()
     return names.join(QLatin1Char(' '));
 }
 
+// The widget of that name the clerk sees: a card's pages may hold another
+// of the same name (the documents page has a record navigator of its own).
+template <typename W>
+W* shownChild(QWidget* window, const QString& name)
+{
+    const QList<W*> all = window->findChildren<W*>(name);
+    for (W* w : all) {
+        if (w->isVisible())
+            return w;
+    }
+    return all.isEmpty() ? nullptr : all.first();
+}
+
 class Driver : public QObject {
 public:
     explicit Driver(QObject* parent) : QObject(parent)
@@ -178,7 +191,7 @@ private:
             else
                 action->trigger();
         } else if (command == QLatin1String("type")) {
-            auto* edit = active ? active->findChild<QLineEdit*>(name) : nullptr;
+            auto* edit = active ? shownChild<QLineEdit>(active, name) : nullptr;
             if (edit == nullptr)
                 say(QStringLiteral("no field ") + name);
             else {
@@ -194,7 +207,7 @@ private:
             else
                 box->setChecked(true);
         } else if (command == QLatin1String("click")) {
-            auto* button = active ? active->findChild<QAbstractButton*>(name) : nullptr;
+            auto* button = active ? shownChild<QAbstractButton>(active, name) : nullptr;
             if (button == nullptr)
                 say(QStringLiteral("no button ") + name);
             else

@@ -187,7 +187,12 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
         const bool fileHasContent = std::any_of(sections_.cbegin(), sections_.cend(), [](const Section& s) {
             return s.hasHeader || !s.lines.isEmpty();
         });
-        if (fileHasContent)
+        bool blankAbove = false;
+        if (!sections_.isEmpty() && !sections_.back().lines.isEmpty()) {
+            const Line& last = sections_.back().lines.back();
+            blankAbove = !last.isEntry && TrimIniBlanks(last.text).isEmpty();
+        }
+        if (fileHasContent && !blankAbove)
             sections_.back().lines.append(Line{}); // a blank line before the new header
         sections_.append(Section{true, section, {}});
         target = &sections_.back();
@@ -222,6 +227,29 @@ void IniFile::setBool(const QString& section, const QString& key, bool value)
 void IniFile::setInt(const QString& section, const QString& key, int value)
 {
     setValue(section, key, QString::number(value));
+}
+
+bool IniFile::removeSection(const QString& section)
+{
+    auto endsBlank = [](const Section& s) {
+        return !s.lines.isEmpty() && !s.lines.back().isEntry && TrimIniBlanks(s.lines.back().text).isEmpty();
+    };
+    bool removed = false;
+    for (qsizetype i = 0; i < sections_.size();) {
+        const Section& s = sections_[i];
+        if (!s.hasHeader || s.name.compare(section, Qt::CaseInsensitive) != 0) {
+            ++i;
+            continue;
+        }
+        // The blank line that parted it from the next section now parts
+        // the one above from it.
+        const bool somethingAbove = i > 0 && (sections_[i - 1].hasHeader || !sections_[i - 1].lines.isEmpty());
+        if (somethingAbove && i + 1 < sections_.size() && endsBlank(s) && !endsBlank(sections_[i - 1]))
+            sections_[i - 1].lines.append(Line{});
+        sections_.removeAt(i);
+        removed = true;
+    }
+    return removed;
 }
 
 bool IniFile::removeKey(const QString& section, const QString& key)

@@ -55,6 +55,9 @@ public:
     void setInt(const QString& section, const QString& key, int value);
 
     bool removeKey(const QString& section, const QString& key);
+    // Drops the section with its header, keys and the lines below them; a
+    // section written again afterwards is appended at the end of the file.
+    bool removeSection(const QString& section);
     void clear();
 
 private:

@@ -147,6 +147,8 @@ bool DataSet::writeRecord()
         executeWrite(insertSql.isEmpty() ? buildInsertSql() : insertSql, buffer_, oldBuffer_);
         return true;
     }
+    // Only the columns changed here are written, so a change another
+    // workstation made meanwhile to a different column survives.
     std::vector<int> changed;
     for (int i = 0; i < layout_.size(); ++i) {
         const QVariant& a = buffer_[size_t(i)];

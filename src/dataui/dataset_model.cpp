@@ -107,6 +107,8 @@ QString DataSetModel::displayText(const QVariant& value)
         return value.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     case QMetaType::QDateTime:
         return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("Evet") : QString();
     case QMetaType::Double: {
         const double d = value.toDouble();
         return d == double(qint64(d)) ? QString::number(qint64(d)) : QString::number(d, 'g', 15);

@@ -97,6 +97,8 @@ void newMember(D_Genel& genel, const MemberHooks& hooks, DataSet& d)
     d.setValue(QStringLiteral("SUBEADI"), genel.SubeAra_Q.value(QStringLiteral("SUBEADI")));
 }
 
+// Both sides are upper-cased the Turkish way (i/İ, ı/I), so "ali" finds
+// "ALİ" as the clerk expects.
 void warnOfDuplicatePerson(D_Genel& genel, DataSet& d)
 {
     const QString sql =
@@ -141,16 +143,18 @@ bool acceptanceChanged(DataSet& d)
 }
 
 // The change-log row goes into the member's own transaction and is
-// committed with it. An empty acceptance date is written as NULL.
+// committed with it. An empty acceptance date, and a description left empty,
+// are written as NULL rather than as a date or text of nothing.
 void writeChangeLog(D_Genel& genel, DataSet& d)
 {
     const QVariant number = d.value(QStringLiteral("KARARSAYISI"));
+    const QString description = d.value(QStringLiteral("DEGISIKLIKACIKLAMA")).toString();
     const QString sql = QStringLiteral("INSERT INTO DEGISTIRLENLER(BLDGKODU,TARIHI,BLUYKODU,KABULTARIHI,KABULSAYISI,ACIKLAMA) VALUES(")
                         + QString::number(genel.NewKodu(1, QStringLiteral("DEGIRTIRLENLER_GEN"))) + QLatin1Char(',')
                         + SqlDate(QDate::currentDate()) + QLatin1Char(',') + keyText(d) + QLatin1Char(',')
                         + SqlDate(d.value(QStringLiteral("UYEOLUSTARIHI")).toDate()) + QLatin1Char(',')
                         + (number.isNull() ? QStringLiteral("0") : SqlNumber(number.toDouble())) + QLatin1Char(',')
-                        + SqlText(d.value(QStringLiteral("DEGISIKLIKACIKLAMA")).toString()) + QLatin1Char(')');
+                        + SqlText(description.isEmpty() ? QString() : description) + QLatin1Char(')');
     fb::Statement::run(genel.Tervona_DB, genel.Tervona_Tr, sql);
 }
 
@@ -210,6 +214,7 @@ void beforeSave(D_Genel& genel, const MemberHooks& hooks, DataSet& d)
         d.setValue(QStringLiteral("UYEDURUMU"), QStringLiteral("AKTİF"));
         d.setValue(QStringLiteral("UYEDURUMKODU"), QStringLiteral("1"));
     }
+    // A name of blanks only is no name.
     if (!versionImport) {
         AbortWithInfo(text(d, "ADI").trimmed().isEmpty(), QStringLiteral("Üyenin adını girmediniz."));
         AbortWithInfo(text(d, "SOYADI").trimmed().isEmpty(), QStringLiteral("Üyenin soyadını girmediniz."));
@@ -249,6 +254,8 @@ void InstallMemberRules(D_Genel& genel, const MemberHooks& hooks)
     d.autoCommit = false;  // commits follow the import modes
     d.afterInsert = [&genel, &hooks](DataSet& m) { newMember(genel, hooks, m); };
     d.beforePost = [&genel, &hooks](DataSet& m) { beforeSave(genel, hooks, m); };
+    // The card is refreshed after every write, also while the previous
+    // version's tables are imported, so an open card never shows a stale row.
     auto committed = [&genel, &hooks](DataSet&) {
         if (!hooks.importingVersion())
             genel.Tervona_Tr.commitRetaining();

@@ -11,6 +11,14 @@ namespace tervona {
 
 namespace {
 
+// A spreadsheet program keeps a lock file beside each file it has open
+// (".~lock.<name>#"); such a file is still being looked at.
+bool HeldBySpreadsheetProgram(const QString& path)
+{
+    const QFileInfo file(path);
+    return QFileInfo::exists(file.dir().filePath(QStringLiteral(".~lock.") + file.fileName() + QLatin1Char('#')));
+}
+
 const QString kTab = QStringLiteral("\t");
 const QString kNbsp = QStringLiteral("&nbsp");
 
@@ -137,14 +145,14 @@ QString ExportGridText(DataSet& data, const GridLayout& grid, const QString& bas
         bytes += "\r\n";
     });
 
-    // An earlier export may still be open in the spreadsheet program, so
-    // every export goes to a file of its own.
+    // The smallest number whose file is free: an earlier export still open
+    // in the spreadsheet program is left alone, any other is written over.
     for (int n = 1; n < 100000; ++n) {
         const QString path = base + QString::number(n) + QStringLiteral(".txt");
-        QFile file(path);
-        if (file.exists())
+        if (HeldBySpreadsheetProgram(path))
             continue;
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             continue;
         if (file.write(bytes) != bytes.size() || !file.flush()) {
             file.close();

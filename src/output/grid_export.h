@@ -14,7 +14,8 @@ using ExportProgress = std::function<void(int rowsDone)>;
 
 // Writes the visible columns of every row of the data set as tab-separated
 // text to base + n + ".txt", n being the smallest number from 1 whose file
-// does not exist yet, in code page 1254 with CR LF. Line breaks inside a
+// is not held open by a spreadsheet program (an older export there is
+// written over), in code page 1254 with CR LF. Line breaks inside a
 // text become blanks and double quotes are dropped. The folder of base is
 // created when missing. Gives the file written; empty when the data set is
 // closed or no file could be created.

@@ -1,9 +1,11 @@
 #include "output/layout_file.h"
 
+#include "common/error_log.h"
 #include "common/ini_file.h"
 #include "output/colour_text.h"
 #include "output/old_layout_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,19 +20,19 @@ bool IsOlderFormName(const QString& name)
     return name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive);
 }
 
-void EraseSection(IniFile& ini, const QString& section)
-{
-    const QStringList keys = ini.keys(section);
-    for (const QString& key : keys)
-        ini.removeKey(section, key);
-}
+// A colour that is no colour ends the reading of the file there; what was
+// applied before it stays.
+struct DamagedColour {
+    QString line;
+};
 
 StoredColour ColourValue(const IniFile& ini, const QString& section, const QString& key,
                          StoredColour fallback)
 {
+    const QString text = ini.value(section, key, ColourToText(fallback));
     StoredColour colour = fallback;
-    if (!TextToColour(ini.value(section, key, ColourToText(fallback)), colour))
-        return fallback;
+    if (!TextToColour(text, colour))
+        throw DamagedColour{QStringLiteral("[%1] %2=%3").arg(section, key, text)};
     return colour;
 }
 
@@ -83,7 +85,7 @@ bool SaveGridLayout(const GridLayout& grid, const QString& givenName)
         const QString section = column.fieldName.trimmed();
         if (section.isEmpty())
             continue;
-        EraseSection(ini, section);
+        ini.removeSection(section);
         ini.setInt(section, QStringLiteral("INDEX"), int(i));
         ini.setValue(section, QStringLiteral("COLOR"), ColourToText(column.colour));
         ini.setBool(section, QStringLiteral("VISIBLE"), column.visible);
@@ -96,7 +98,7 @@ bool SaveGridLayout(const GridLayout& grid, const QString& givenName)
         ini.setBool(section, QStringLiteral("FONT_UNDERLINE"), column.font.underline);
         ini.setBool(section, QStringLiteral("FONT_STRIKEOUT"), column.font.strikeout);
     }
-    EraseSection(ini, kGridSection);
+    ini.removeSection(kGridSection);
     ini.setInt(kGridSection, QStringLiteral("FIXEDCOLS"), grid.fixedColumns);
     return ini.save(path);
 }
@@ -109,11 +111,17 @@ void LoadGridLayout(GridLayout& grid, const QString& givenName)
         SaveGridLayout(grid, givenName);
     }
     IniFile ini;
-    if (!ini.load(LayoutFileName(givenName)))
+    const QString path = LayoutFileName(givenName);
+    if (!ini.load(path))
         return;
     const QStringList sections = ini.sections();
-    for (int i = 0; i < sections.size(); ++i)
-        ApplySection(grid, ini, sections[i], i);
+    try {
+        for (int i = 0; i < sections.size(); ++i)
+            ApplySection(grid, ini, sections[i], i);
+    } catch (const DamagedColour& damaged) {
+        AppendErrorLog(QStringLiteral("%1: renk okunamadı: %2").arg(QDir::toNativeSeparators(path), damaged.line));
+        return;
+    }
     if (sections.contains(kGridSection, Qt::CaseInsensitive))
         grid.fixedColumns = ini.intValue(kGridSection, QStringLiteral("FIXEDCOLS"), 0);
 }

@@ -15,6 +15,8 @@ QString printedValue(const QVariant& value)
         return value.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     case QMetaType::QTime:
         return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("Evet") : QString();
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();

@@ -10,7 +10,7 @@ namespace tervona {
 
 // How values look on paper: dates as day.month.year, times as
 // hours:minutes:seconds, whole numbers without decimals, other numbers with
-// a decimal comma.
+// a decimal comma, a yes/no value as "Evet" or blank.
 QString printedValue(const QVariant& value);
 
 // The text a special value prints.

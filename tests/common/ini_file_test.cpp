@@ -74,6 +74,16 @@ TEST(IniFile, RewriteKeepsEverythingItDoesNotKnowInOrder)
     EXPECT_EQ(ini.keys(QStringLiteral("Diger")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
+TEST(IniFile, RemovedSectionIsWrittenAgainAtTheEnd)
+{
+    IniFile ini = IniFile::fromBytes("[A]\r\nX=1\r\n\r\n[b]\r\nY=2\r\n; yorum\r\n\r\n[C]\r\nZ=3\r\n\r\n");
+    EXPECT_TRUE(ini.removeSection(QStringLiteral("B")));
+    EXPECT_FALSE(ini.removeSection(QStringLiteral("B")));
+    ini.setValue(QStringLiteral("B"), QStringLiteral("Y"), QStringLiteral("4"));
+    EXPECT_EQ(ini.toBytes(), QByteArray("[A]\r\nX=1\r\n\r\n[C]\r\nZ=3\r\n\r\n[B]\r\nY=4\r\n"))
+        << "one blank line between sections, none doubled";
+}
+
 TEST(IniFile, EveryValueReadsBackExactly)
 {
     QByteArray allBytes;

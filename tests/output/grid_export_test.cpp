@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -102,17 +103,29 @@ TEST_F(GridExportTest, TextExportWritesTabSeparatedLinesInTheCodePage)
     EXPECT_TRUE(data->afterScroll != nullptr);
 }
 
-TEST_F(GridExportTest, EachTextExportTakesTheFirstFreeNumber)
+// An export still open in a spreadsheet program (its lock file beside it)
+// is left alone; any other earlier export is written over.
+TEST_F(GridExportTest, EachTextExportTakesTheFirstNumberNotHeldOpen)
 {
     data->open();
-    const QString first = ExportGridText(*data, grid, base());
-    const QString second = ExportGridText(*data, grid, base());
-    QFile::remove(first);
-    const QString third = ExportGridText(*data, grid, base());
+    const QString folder = QFileInfo(base()).absolutePath();
+    auto lock = [&](int n) {
+        QFile f(folder + QStringLiteral("/.~lock.Temp%1.txt#").arg(n));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    auto unlock = [&](int n) { QFile::remove(folder + QStringLiteral("/.~lock.Temp%1.txt#").arg(n)); };
 
-    EXPECT_TRUE(first.endsWith(QStringLiteral("Temp1.txt")));
-    EXPECT_TRUE(second.endsWith(QStringLiteral("Temp2.txt")));
-    EXPECT_TRUE(third.endsWith(QStringLiteral("Temp1.txt")));
+    EXPECT_TRUE(ExportGridText(*data, grid, base()).endsWith(QStringLiteral("Temp1.txt")));
+    EXPECT_TRUE(ExportGridText(*data, grid, base()).endsWith(QStringLiteral("Temp1.txt"))) << "not open: reused";
+    lock(1);
+    EXPECT_TRUE(ExportGridText(*data, grid, base()).endsWith(QStringLiteral("Temp2.txt")));
+    lock(2);
+    EXPECT_TRUE(ExportGridText(*data, grid, base()).endsWith(QStringLiteral("Temp3.txt")));
+    unlock(1);
+    const QString again = ExportGridText(*data, grid, base());
+    EXPECT_TRUE(again.endsWith(QStringLiteral("Temp1.txt"))) << "closed again: the first number is free";
+    EXPECT_FALSE(ReadBytes(again).isEmpty());
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral("Temp*.txt")}, QDir::Files).size(), 3);
 }
 
 TEST_F(GridExportTest, HtmlExportWritesTheTablePage)

@@ -1,6 +1,9 @@
 #include "output/layout_file.h"
 
 #include "common/cp1254.h"
+#include "common/error_log.h"
+#include "common/folders.h"
+#include "common/ini_file.h"
 #include "output/old_layout_file.h"
 
 #include <QDir>
@@ -97,9 +100,58 @@ TEST_F(LayoutFileTest, SavingAgainKeepsSectionsOfFieldsTheGridNoLongerHas)
     ASSERT_TRUE(SaveGridLayout(MemberGrid(), ini("F_UyeF.ini")));
 
     const QByteArray text = ReadBytes(ini("F_UyeF.agr"));
-    EXPECT_TRUE(text.startsWith("[ESKIALAN]\r\nINDEX=7\r\nWIDTH=33\r\n[ADI]\r\nINDEX=1\r\nCOLOR=clWindow\r\n"));
+    EXPECT_TRUE(text.startsWith("[ESKIALAN]\r\nINDEX=7\r\nWIDTH=33\r\n\r\n[BLUYEKODU]\r\nINDEX=0\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[ADI]\r\nINDEX=1\r\nCOLOR=clWindow\r\n"));
     EXPECT_FALSE(text.contains("EXTRA"));
     EXPECT_EQ(text.count("[ADI]"), 1);
+    EXPECT_EQ(IniFile::fromBytes(text).sections(),
+              (QStringList{"ESKIALAN", "BLUYEKODU", "ADI", "SOYADI", "ADRES", "SELFGRID"}));
+}
+
+// Each save writes the columns' sections anew in grid order, so the file
+// reads back the latest order whatever was saved before it.
+TEST_F(LayoutFileTest, EachSaveReadsBackInItsOwnOrder)
+{
+    const QStringList orders[] = {{"SOYADI", "ADI", "ADRES", "BLUYEKODU"},
+                                  {"ADI", "SOYADI", "ADRES", "BLUYEKODU"},
+                                  {"BLUYEKODU", "ADRES", "SOYADI", "ADI"}};
+    for (const QStringList& order : orders) {
+        GridLayout saved = MemberGrid();
+        for (int to = 0; to < order.size(); ++to)
+            saved.moveColumn(saved.indexOf(order[to]), to);
+        ASSERT_EQ(Fields(saved), order);
+        ASSERT_TRUE(SaveGridLayout(saved, ini("F_UyeF.ini")));
+
+        GridLayout grid = MemberGrid();
+        LoadGridLayout(grid, ini("F_UyeF.ini"));
+        EXPECT_EQ(Fields(grid), order);
+    }
+}
+
+// A colour that is no colour ends the reading there: what came before it is
+// applied, nothing after it, and the line goes to the error log.
+TEST_F(LayoutFileTest, DamagedColourEndsTheReadingAndIsLogged)
+{
+    setProgramFolder(dir.path());
+    WriteBytes(ini("F_UyeF.agr"),
+               "[ADRES]\r\nINDEX=0\r\nCOLOR=$000000FF\r\n"
+               "[ADI]\r\nINDEX=2\r\nWIDTH=55\r\nFONT_NAME=Tahoma\r\nFONT_COLOR=kırmızımsı\r\nFONT_SIZE=14\r\n"
+               "[SOYADI]\r\nINDEX=1\r\nWIDTH=99\r\n"
+               "[SELFGRID]\r\nFIXEDCOLS=2\r\n");
+    GridLayout grid = MemberGrid();
+    LoadGridLayout(grid, ini("F_UyeF.ini"));
+
+    EXPECT_EQ(Fields(grid), (QStringList{"ADRES", "BLUYEKODU", "ADI", "SOYADI"}));
+    EXPECT_EQ(grid.columns[0].colour, 0x0000FFu);
+    const GridColumn& adi = grid.columns[2];
+    EXPECT_EQ(adi.width, 55);
+    EXPECT_EQ(adi.font.name, "Tahoma") << "keys before the damaged one stay applied";
+    EXPECT_EQ(adi.font.size, 8) << "keys after it are not read";
+    EXPECT_EQ(grid.columns[3].width, 140) << "nor later sections";
+    EXPECT_EQ(grid.fixedColumns, 0);
+    const QString log = QString::fromUtf8(ReadBytes(ErrorLogPath()));
+    EXPECT_TRUE(log.contains("FONT_COLOR=")) << log.toStdString();
+    setProgramFolder(QString());
 }
 
 TEST_F(LayoutFileTest, ReadingFillsMissingKeysWithDefaultsAndSkipsUnknownFields)

@@ -114,6 +114,7 @@ void LoginRules::openAdministratorSession(LoginOutcome& outcome)
     s.LoginUserName = QString::fromUtf16(kAdministratorName);
     s.UserFirstName = QString::fromUtf16(kAdministratorName);
     s.UserLastName.clear();
+    // No branch of an earlier session may stay behind the administrator's.
     s.UserBranchCode.clear();
     s.UserBranchName.clear();
     s.HeadOfficeUser = true;

@@ -145,6 +145,8 @@ void UserRights::ClearRights_All(const QString& userName)
     for (const QString& generator : UserGenerators(genel_.Tervona_DB, genel_.Tervona_Tr))
         runMain(RevokeUsageStatement(generator, userName));
     runMain(QStringLiteral("REVOKE CREATE SEQUENCE FROM USER ") + QuotedAccountName(userName));
+    // The documents database gets its grants with the others, so it loses
+    // them with the others too.
     if (documentsReachable()) {
         runDocuments(RevokeStatement(userName, kDocumentsTable));
         D_Dosya& dosya = genel_.dosya();

@@ -21,6 +21,7 @@ const QString kUserName = QStringLiteral("USERNAME");
 const QString kPassword = QStringLiteral("USERPWD");
 const QString kKey = QStringLiteral("BLPERKODU");
 
+// Trimmed, so that a name of blanks only counts as no name.
 QString text(DataSet& ds, const QString& field)
 {
     return ds.value(field).toString().trimmed();
@@ -139,6 +140,7 @@ void UsersModule::toggle(RightsColumn column)
 void UsersModule::applyShownRights()
 {
     const QString userName = text(dataSet(), kUserName);
+    // Without a name the grants and revokes would address no account.
     AbortWithInfo(userName.isEmpty(), QStringLiteral("Personel kullanıcı adını girmelisiniz."));
     rights_.Yetkilendir(userName, shown_);
 }
@@ -220,9 +222,10 @@ void UsersModule::beforePost(DataSet& ds)
                                     + QStringLiteral(" bu kullanıcı adı daha önceden eklenmiş."));
     }
 
-    checkRequiredFields(ds, userName);
-    // Nothing is done on the server before the row is written: a save that
+    // The required fields are checked before any right is applied, and
+    // nothing is done on the server before the row is written: a save that
     // fails must leave no account and no privilege behind.
+    checkRequiredFields(ds, userName);
     accountExisted_ = Personel_Ara(genel_, userName);
     AbortWithInfo(!accountExisted_ && typedPassword_.isEmpty(),
                   QStringLiteral("Personel kullanıcı şifresini girmelisiniz."));

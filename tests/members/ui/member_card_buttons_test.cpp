@@ -4,8 +4,11 @@
 #include "common/folders.h"
 #include "common/shell_open.h"
 #include "members/member_codes.h"
+#include "designer/layoutdoc/rap_file.h"
 #include "members/ui/member_pick_lists.h"
+#include "pdf_text.h"
 #include "printing/report_job.h"
+#include "printing/report_output.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -125,6 +128,52 @@ TEST_F(MemberCardTest, TheMemberCardButtonPreviewsTheShippedLayout)
     pages = 0;
     QTest::keyClick(card.get(), Qt::Key_F4);
     EXPECT_EQ(pages, 1) << "F4 prints the card too";
+}
+
+// The card's yes/no fields print "Evet" when set and nothing otherwise.
+TEST_F(MemberCardTest, YesNoFieldsPrintEvetOrNothing)
+{
+    s.exec(QStringLiteral("UPDATE UYE SET KONFGYK = '1', SENGYK = '0', SUBEGYK = NULL, TAYIN = '1' WHERE BLUYEKODU = 1"));
+    namespace ld = layoutdoc;
+    ld::LayoutDocument layout;
+    layout.page.table = QStringLiteral("Üye Kartı");
+    layout.setBandPresent(ld::Band::Detail, true, 200);
+    const char* const fields[] = {"ADI-Adı", "KONFGYK_STR-Konf. GYK Üyesi", "SENGYK_STR-Sned. GYK üyesi",
+                                  "SUBEGYK_STR-Şube GYK Üyesi", "TAYIN_STR-Tayin Oldu"};
+    int top = 0;
+    for (const char* f : fields) {
+        ld::LayoutItem label;
+        label.placement = ld::placementOf(ld::Band::Detail);
+        label.caption = QString::fromUtf8(f).section(QLatin1Char('-'), 0, 0) + QLatin1Char(':');
+        label.top = top;
+        label.width = 200;
+        layout.items.push_back(label);
+        ld::LayoutItem value = label;
+        value.kind = ld::kDataField;
+        value.table = layout.page.table;
+        value.field = QString::fromUtf8(f);
+        value.caption = value.field + QStringLiteral("_1");
+        value.left = 220;
+        layout.items.push_back(value);
+        top += 30;
+    }
+    QDir().mkpath(ProgramFolder() + "Defdizayn");
+    QFile file(DefaultLayoutsFolder() + "UYEKART.RAP");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ld::encodeLayout(layout));
+    file.close();
+
+    openCard(1);
+    const QString pdf = ProgramFolder() + "kart.pdf";
+    card->reportPreview = [&](ReportJob& job) { ASSERT_TRUE(saveJobAsPdf(job, pdf)); };
+    QTest::keyClick(card.get(), Qt::Key_F4);
+    const QStringList lines = test::squeezed(test::pdfLines(pdf));
+    EXPECT_TRUE(lines.contains("ADI:AHMET")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("KONFGYK_STR:Evet"));
+    EXPECT_TRUE(lines.contains("SENGYK_STR:"));
+    EXPECT_TRUE(lines.contains("SUBEGYK_STR:"));
+    EXPECT_TRUE(lines.contains("TAYIN_STR:Evet"));
+    EXPECT_FALSE(lines.join(' ').contains("true") || lines.join(' ').contains("false"));
 }
 
 TEST_F(MemberCardTest, ThePrivateNoteIsTypedInItsOwnWindow)

@@ -31,6 +31,7 @@ void D_Dosya::Disconnect()
 {
     for (DataSet* ds : DataSetsOf(*this))
         ds->close();
+    keys_.release();
     // Every save was committed when it was made; what is still open
     // was never meant to be kept.
     for (fb::Transaction* t : {&Dosya_Tr, &NewKodu_Tr}) {
@@ -49,7 +50,7 @@ void D_Dosya::Disconnect()
 
 int D_Dosya::NewKoduRs(int increment, const QString& generator)
 {
-    return GenerateKey(Dosya_DB, NewKodu_Tr, increment, generator);
+    return keys_.next(increment, generator);
 }
 
 } // namespace tervona

@@ -3,6 +3,7 @@
 #include "data/dataset.h"
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_transaction.h"
+#include "data/key_generation.h"
 
 namespace tervona {
 
@@ -28,6 +29,9 @@ public:
     // Key generation on the documents database; a failure raises the
     // database's error, as NewKodu does.
     int NewKoduRs(int increment, const QString& generator);
+
+private:
+    KeyGenerator keys_{Dosya_DB};
 };
 
 } // namespace tervona

@@ -58,16 +58,17 @@ D_Genel::~D_Genel()
 
 int D_Genel::NewKodu(int increment, const QString& generator)
 {
-    return GenerateKey(Tervona_DB, NewKodu_Tr, increment, generator);
+    return keys_.next(increment, generator);
 }
 
 int D_Genel::CurrentKodu(const QString& generator)
 {
-    return GeneratorValueOrMinusOne(Tervona_DB, NewKodu_Tr, generator);
+    return keys_.currentOrMinusOne(generator);
 }
 
 void D_Genel::closeTransactions()
 {
+    keys_.release();
     for (fb::Transaction* t : {&Tervona_Tr, &NewKodu_Tr, &Uye_Tr, &Odeme_Tr, &Update_Tr}) {
         try {
             t->rollback();

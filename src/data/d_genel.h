@@ -3,6 +3,7 @@
 #include "data/dataset.h"
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_transaction.h"
+#include "data/key_generation.h"
 
 #include <QString>
 #include <functional>
@@ -102,6 +103,7 @@ private:
     void closeTransactions();
 
     D_Dosya& dosya_;
+    KeyGenerator keys_{Tervona_DB};
 };
 
 // Thrown when the program has to end at once (a database file that could

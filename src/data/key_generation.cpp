@@ -4,44 +4,70 @@
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
-#include "data/fb/fb_transaction.h"
 
 #include <QRegularExpression>
-#include <QScopeGuard>
 
 namespace tervona {
 
-int GenerateKey(fb::Connection& connection, fb::Transaction& keyTransaction, int increment, const QString& generator)
+KeyGenerator::KeyGenerator(fb::Connection& connection)
+    : connection_(connection), transaction_(connection, fb::Transaction::Access::ReadOnly)
+{
+}
+
+KeyGenerator::~KeyGenerator()
+{
+    release();
+}
+
+fb::Statement& KeyGenerator::statementFor(int increment, const QString& generator)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     if (!identifier.match(generator).hasMatch())
         throw DataError(QStringLiteral("Geçersiz sayaç adı: %1").arg(generator));
-    const bool started = keyTransaction.ensureStarted();
-    const auto finish = qScopeGuard([&] {
-        if (!started)
-            return;
-        try {
-            keyTransaction.commit();
-        } catch (const fb::FbError&) {
-            // the value was already taken from the generator; nothing to undo
-            try {
-                keyTransaction.rollback();
-            } catch (const fb::FbError&) {
-            }
-        }
-    });
-    const QString sql = QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment);
-    return qint32(fb::Statement::scalar(connection, keyTransaction, sql).toLongLong());
+    const QString key = generator.toUpper() + QLatin1Char(' ') + QString::number(increment);
+    auto found = statements_.find(key);
+    if (found != statements_.end())
+        return *found->second;
+    auto statement = std::make_unique<fb::Statement>(connection_, transaction_);
+    statement->prepare(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment));
+    return *statements_.emplace(key, std::move(statement)).first->second;
 }
 
-int GeneratorValueOrMinusOne(fb::Connection& connection, fb::Transaction& keyTransaction, const QString& generator)
+int KeyGenerator::next(int increment, const QString& generator)
 {
     try {
-        return GenerateKey(connection, keyTransaction, 0, generator);
+        fb::Statement& statement = statementFor(increment, generator);
+        statement.execute();
+        return qint32(statement.value(0).toLongLong());
+    } catch (const fb::FbError&) {
+        // The connection may be gone with the error: start clean next time.
+        release();
+        throw;
+    }
+}
+
+int KeyGenerator::currentOrMinusOne(const QString& generator)
+{
+    try {
+        return next(0, generator);
     } catch (const fb::FbError&) {
         return -1;
     } catch (const DataError&) {
         return -1;
+    }
+}
+
+void KeyGenerator::release()
+{
+    statements_.clear();
+    try {
+        transaction_.commit();
+    } catch (const fb::FbError&) {
+        try {
+            transaction_.rollback();
+        } catch (const fb::FbError&) {
+            // the server already ended it with the connection
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "data/data_error.h"
 #include "data/database_creation.h"
 #include "data/fb/fb_error.h"
+#include "data/fb/fb_statement.h"
+#include "data/fb/fb_transaction.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -212,6 +214,34 @@ TEST_F(SchemaTest, NewKoduCountsAndRaisesWhatFails)
     EXPECT_TRUE(genel.NewKodu_Tr.isActive()) << "a transaction open before stays open";
     genel.NewKodu_Tr.commit();
     EXPECT_EQ(genel.NewKodu(0, "UYE_GEN"), 50) << "nothing was drawn by the failures";
+}
+
+// Keys come from statements kept ready on the connection: a failed draw
+// and a new connection prepare them anew, the documents database has its
+// own, and another connection sees every value drawn at once.
+TEST_F(SchemaTest, KeysAreDrawnAgainAfterAFailureAndAReconnect)
+{
+    connect();
+    EXPECT_EQ(genel.NewKodu(1, "UYE_GEN"), 1);
+    EXPECT_THROW(genel.NewKodu(1, "YOK_GEN"), fb::FbError);
+    EXPECT_EQ(genel.NewKodu(1, "UYE_GEN"), 2);
+    EXPECT_EQ(genel.NewKodu(5, "uye_gen"), 7);
+
+    fb::Connection other;
+    other.setDatabaseName(DataFolder() + "TERVONA.FDB");
+    other.setParams({"user_name=SYSDBA", "password=geheim"});
+    other.open();
+    fb::Transaction t(other);
+    EXPECT_EQ(fb::Statement::scalar(other, t, "SELECT GEN_ID(UYE_GEN, 1) FROM RDB$DATABASE").toInt(), 8);
+    t.commit();
+    other.close();
+    EXPECT_EQ(genel.NewKodu(1, "UYE_GEN"), 9) << "no value given twice";
+
+    genel.Disconnect();
+    genel.Connect(ConnectMode::Server, "", "geheim");
+    EXPECT_EQ(genel.NewKodu(1, "UYE_GEN"), 10);
+    EXPECT_EQ(genel.dosya().NewKoduRs(1, "DOSYA_GEN"), 1);
+    EXPECT_EQ(genel.dosya().NewKoduRs(1, "DOSYA_GEN"), 2);
 }
 
 TEST_F(SchemaTest, CurrentKoduShowsMinusOneForWhatCannotBeRead)

@@ -23,12 +23,17 @@ void Transaction::start()
 {
     if (transaction_)
         return;
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_nowait};
+    static const unsigned char readWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                              isc_tpb_rec_version, isc_tpb_nowait};
+    static const unsigned char readOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                             isc_tpb_rec_version, isc_tpb_nowait};
+    const bool writes = access_ == Access::ReadWrite;
+    const unsigned char* tpb = writes ? readWrite : readOnly;
+    const unsigned length = writes ? sizeof readWrite : sizeof readOnly;
     Firebird::IAttachment* att = connection_->raw();
     if (!att)
         throw FbError(QStringLiteral("Veritabanı bağlantısı açık değil"), {}, {});
-    transaction_ = call([&](auto* st) { return att->startTransaction(st, sizeof tpb, tpb); });
+    transaction_ = call([&](auto* st) { return att->startTransaction(st, length, tpb); });
 }
 
 bool Transaction::ensureStarted()

@@ -12,7 +12,15 @@ class Connection;
 // record version, no wait (a conflicting write fails at once).
 class Transaction {
 public:
-    explicit Transaction(Connection& connection) : connection_(&connection) {}
+    // A read-only transaction still draws generator values (generators are
+    // outside transaction control) and ends without writing the transaction
+    // inventory: what key drawing needs, at a fraction of the disk writes.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit Transaction(Connection& connection, Access access = Access::ReadWrite)
+        : connection_(&connection), access_(access)
+    {
+    }
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -33,6 +41,7 @@ public:
 
 private:
     Connection* connection_;
+    Access access_;
     Firebird::ITransaction* transaction_ = nullptr;
 };
 

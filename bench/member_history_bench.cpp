@@ -25,6 +25,7 @@
 #include "members/members_module.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -84,6 +85,13 @@ void setHistoryTriggers(fb::Connection& c, bool active)
     t.commit();
 }
 
+// This run's mark, part of every value the change saves write.
+int runStamp()
+{
+    static const int stamp = int(QDateTime::currentSecsSinceEpoch() % 1000000);
+    return stamp;
+}
+
 // Saves per second: changes of existing members, three fields each.
 double changeSaves(D_Genel& genel, const std::vector<long long>& keys, int round)
 {
@@ -96,9 +104,12 @@ double changeSaves(D_Genel& genel, const std::vector<long long>& keys, int round
         m.setSelectSql(QStringLiteral("SELECT * FROM UYE WHERE BLUYEKODU = %1").arg(key));
         m.open();
         m.edit();
-        m.setValue(QStringLiteral("EVTEL"), QStringLiteral("312%1").arg(round * 100000 + i, 7, 10, QLatin1Char('0')));
-        m.setValue(QStringLiteral("ISTEL"), QStringLiteral("216%1").arg(round * 100000 + i, 7, 10, QLatin1Char('0')));
-        m.setValue(QStringLiteral("OZELKOD1"), QStringLiteral("R%1").arg(round));
+        // Values no earlier run on the kept database wrote: a save that
+        // changes nothing writes nothing and would measure nothing.
+        const QString stamp = QStringLiteral("%1%2").arg(runStamp(), 6, 10, QLatin1Char('0')).arg(round, 2, 10, QLatin1Char('0'));
+        m.setValue(QStringLiteral("EVTEL"), stamp + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')));
+        m.setValue(QStringLiteral("ISTEL"), stamp + QStringLiteral("%1").arg(i + 5000, 4, 10, QLatin1Char('0')));
+        m.setValue(QStringLiteral("OZELKOD1"), QStringLiteral("R") + stamp);
         m.post();
         ++i;
     }

@@ -7,7 +7,7 @@
 # The whole program (program_probe, the program driven through its input)
 # runs on a virtual X screen of 1366x768 (xvfb-run) in a fresh program
 # folder with new databases on a private copy of the embedded engine: it
-# logs in as Yetkili, fills in the first-run settings, opens the windows of
+# logs in as Yetkili on sample data (scripts/help-screenshots.sql), opens the windows of
 # the guide from the main menu one after another and saves each as it comes
 # up. The member card, with a sample member, comes from member_card_preview.
 # Nothing of the user's own program folder or Firebird is touched.
@@ -37,7 +37,9 @@ export FIREBIRD FIREBIRD_LOCK
 export TERVONA_LOCK_DIR=$work/lock
 mkdir -p "$TERVONA_LOCK_DIR"
 
-program=$work/program
+# The program folder where the package keeps it, under a home of its own:
+# the automatic backup at the login writes under ~/ZE_YEDEK.
+program=$work/home/.local/share/tervona
 password=resim2026
 "$build/bin/tervona-admin" init --program-folder "$program" --password "$password" >/dev/null
 isql-fb -q -ch UTF8 -user SYSDBA -i "$root/scripts/help-screenshots.sql" "$program/Data/TERVONA.FDB"
@@ -47,7 +49,7 @@ mkdir -p "$shots" "$target"
 
 # The program, fed through a pipe; its lines come back through another.
 mkfifo "$work/in" "$work/out"
-TERVONA_PROBE_SHOTS=$shots TERVONA_PROBE_USER=Yetkili TERVONA_PROBE_PASSWORD=$password \
+HOME=$work/home TERVONA_PROBE_SHOTS=$shots TERVONA_PROBE_USER=Yetkili TERVONA_PROBE_PASSWORD=$password \
     xvfb-run -a -s "$screen" "$build/bin/program_probe" --program-folder "$program" -sp \
     <"$work/in" >"$work/out" 2>"$work/probe.err" &
 probe_pid=$!
@@ -67,14 +69,6 @@ expect() {
 }
 
 echo "The program:"
-# First start: the union's name is asked for before anything else.
-expect "shown: K_PrgAyarF"
-send "type SENDIKAADI ÖRNEK EĞİTİM ÇALIŞANLARI SENDİKASI"
-sleep 1
-send "shot"
-send "click KaydetBtn"
-sleep 1
-send "close"
 expect "logged in"
 
 # Opens a window from the main menu, does what the rest of the arguments
@@ -119,9 +113,9 @@ done
 
 echo "The member card with a sample member:"
 mkdir -p "$work/card"
-xvfb-run -a -s "$screen" "$build/bin/member_card_preview" grab "$work/card" 1024x700 >/dev/null 2>"$work/card.err" || {
+HOME=$work/home xvfb-run -a -s "$screen" "$build/bin/member_card_preview" grab "$work/card" 1024x700 >/dev/null 2>"$work/card.err" || {
     cat "$work/card.err" >&2
     exit 1
 }
-cp "$work/card/K_UyeF_0.png" "$target/K_UyeF.png"
+cp "$work/card/K_UyeF_genel.png" "$target/K_UyeF.png"
 ls -l "$target"

@@ -1,5 +1,14 @@
 -- Sample data for the guide's pictures (scripts/help-screenshots.sh): a
--- few branches, lookup rows, members and their dues of 2026.
+-- few branches, lookup rows, members and their dues of 2026, and the
+-- union's own data the first start asks for.
+UPDATE OR INSERT INTO AYAR (BLAYARKODU, SENDIKAADI, SENDIKAHIZMETKOLU, TEL, FAX, EMAIL, WEB, ADRES1, PARABIRIMI,
+  PARASIMGE, PARAKUCUKBIRIM, PARAKUCUKSIMGE, PARAORAN, HASSASIYET, MERKEZNO_DRM, MERNIS_NO, FORM_NO, KONF_GYK,
+  SENDIKA_GYK, SUBE_GYK, DOGUMUYAR, MRZKARARNO_DRM, KARAR_KULSEKLI)
+VALUES (1, 'ÖRNEK EĞİTİM VE SAĞLIK ÇALIŞANLARI SENDİKASI', 'GENEL İŞ', '0312 444 12 34', '0312 444 12 35',
+  'bilgi@ornek-sendika.org.tr', 'www.ornek-sendika.org.tr', 'Kızılay Mah. Meşrutiyet Cad. No:10 Çankaya / ANKARA',
+  'Türk Lirası', 'TL', 'Kuruş', 'Kr', 1, 2, '1', 'Mernis No', 'Form No', 'KONFEREDASYON GYK', 'SENDİKA GYK',
+  'SUBE GYK', 0, 2, 1)
+MATCHING (BLAYARKODU);
 INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) VALUES (1, 'ANK', 'ANKARA', 'A', '1');
 INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) VALUES (2, 'IST', 'İSTANBUL', 'I', '1');
 INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) VALUES (3, 'IZM', 'İZMİR', 'Z', '1');

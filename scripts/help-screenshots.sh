@@ -95,6 +95,9 @@ window KurumKaytlar1 K_KurumKayitF "click KayitlariGosterBtn"
 window PersonelKayt1 K_PersonelF
 window GenelAyarlar1 K_PrgAyarF
 window Yedekleme1 YedekF
+window GeriYukle GeriYukleF
+window ubeKayt1 K_SubeF
+window ayinOlanlarnListesi1 F_NakilListesiF "click Hepsi"
 send "menu Kapat1"
 expect "ended"
 exec 3>&-
@@ -102,7 +105,8 @@ wait "$probe_pid" || true
 probe_pid=
 
 # The newest picture of each window the guide shows, by the window's name.
-for window in K_PasswordF AnaF K_PrgAyarF F_UyeF F_UyeAidatF K_KurumKayitF K_PersonelF YedekF; do
+for window in K_PasswordF AnaF K_PrgAyarF F_UyeF F_UyeAidatF K_KurumKayitF K_PersonelF YedekF GeriYukleF K_SubeF \
+    F_NakilListesiF; do
     newest=$(ls "$shots"/*-"$window".png 2>/dev/null | sort | tail -n 1)
     if [ -z "$newest" ]; then
         echo "help-screenshots: no picture of $window" >&2

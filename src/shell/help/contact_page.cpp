@@ -119,7 +119,7 @@ QByteArray ContactPageHtml(const ContactTexts& texts, const QString& helpFolder)
     html += QStringLiteral("<title>%1 - Tervona Yardım</title>\n").arg(heading);
     html += QStringLiteral("<link rel=\"stylesheet\" href=\"%1\">\n</head>\n<body>\n").arg(style);
     html += QStringLiteral("<nav class=\"ust\"><a href=\"%1\">Tervona Yardım</a> › %2</nav>\n").arg(index, heading);
-    html += QStringLiteral("<h1>%1</h1>\n").arg(heading);
+    html += QStringLiteral("<main>\n<h1>%1</h1>\n").arg(heading);
     if (!texts.note.trimmed().isEmpty())
         html += QStringLiteral("<p>%1</p>\n").arg(escaped(texts.note));
     html += QStringLiteral("<table class=\"irtibat\">\n");
@@ -130,11 +130,12 @@ QByteArray ContactPageHtml(const ContactTexts& texts, const QString& helpFolder)
     html += row(QStringLiteral("Adres"), escaped(texts.address));
     html += row(QStringLiteral("Web"), texts.web.trimmed().isEmpty() ? QString() : webLink(texts.web));
     html += QStringLiteral("</table>\n");
-    html += QStringLiteral("<p class=\"not\">Bu sayfadaki bilgiler bu bilgisayarın <code>Data/Ini/%1</code> "
-                           "dosyasından gelir (bölüm <code>[Irtibat]</code>). Bilgileri değiştirmek için bu "
-                           "dosyayı bir metin düzenleyiciyle açıp değerleri yazınız.</p>\n")
+    html += QStringLiteral("<p class=\"ipucu\">Bu sayfadaki bilgiler bu bilgisayarın program klasöründeki "
+                           "<code>Data/Ini/%1</code> dosyasından gelir (bölüm <code>[Irtibat]</code>). Bilgileri "
+                           "değiştirmek için bu dosyayı bir metin düzenleyiciyle açıp değerleri yazınız.</p>\n")
                 .arg(QLatin1String(kContactIniName));
-    html += QStringLiteral("<footer>Tervona %1</footer>\n</body>\n</html>\n").arg(escaped(ProgramVersionText()));
+    html += QStringLiteral("</main>\n<footer>Tervona %1 · <a href=\"%2\">İçindekiler</a></footer>\n</body>\n</html>\n")
+                .arg(escaped(ProgramVersionText()), index);
     return html.toUtf8();
 }
 

@@ -93,6 +93,18 @@ QString InstalledFile(const QString& name)
     return ProgramFolder() + name;
 }
 
+QString InstalledFolder(const QString& name)
+{
+    for (const QString& folder : {ProgramFolder(), withTrailingSeparator(executableFolder())}) {
+        const QDir dir(folder);
+        for (const QString& entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return withTrailingSeparator(dir.filePath(entry));
+        }
+    }
+    return programSubFolder(name);
+}
+
 QString IniFolder()
 {
     const QString folder = programSubFolder(QStringLiteral("Data/Ini"));

@@ -29,6 +29,8 @@ QString NotesFolder();           // Data/Notlar
 // has a program folder of their own. Where it is in neither, the path it
 // would have in the program folder.
 QString InstalledFile(const QString& name);
+// The same for a folder that comes with the programs (the guide, Yardim).
+QString InstalledFolder(const QString& name);
 
 // Creates the folder with its parents when missing; true when it exists.
 bool EnsureFolder(const QString& folder);

@@ -16,6 +16,8 @@
 #include "data/client_check.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
+#include "shell/help/help_key.h"
+#include "shell/help/help_topics.h"
 #include "shell/mainwindow/main_window.h"
 #include "shell/mainwindow/menu_icons.h"
 #include "shell/mainwindow/program_texts.h"
@@ -48,8 +50,9 @@ bool clientLibraryUsable()
     if (check.passes)
         return true;
     userDialogs().information(QStringLiteral("Bilgi"), check.message);
-    // The notes may be missing; that is no error of its own.
-    ShellOpen(InstalledFile(QStringLiteral("FIREBIRD2_1KURULUM.TXT")));
+    // The installation notes say which Firebird the program needs; they may
+    // be missing, which is no error of its own.
+    ShellOpen(InstalledFile(QLatin1String(kInstallationNotesFile)));
     return false;
 }
 
@@ -72,6 +75,9 @@ int RunTervona(int& argc, char** argv, const std::function<void()>& beforeEventL
         setProgramFolder(QDir(arguments.programFolder).absolutePath());
     WidgetDialogs dialogs;
     setUserDialogs(&dialogs);
+    // F1 in any window opens the guide at that window.
+    HelpKey helpKey;
+    application.installEventFilter(&helpKey);
 
     if (!clientLibraryUsable())
         return 0;

@@ -111,6 +111,26 @@ TEST_F(FoldersTest, InstalledFilesComeFromTheProgramFolderElseBesideTheProgram)
     QFile::remove(beside);
 }
 
+TEST_F(FoldersTest, InstalledFoldersComeFromTheProgramFolderElseBesideTheProgram)
+{
+    setProgramFolder(dir_.path());
+    const QString name = QStringLiteral("Yardim-%1").arg(QCoreApplication::applicationPid());
+    const QString beside =
+        QFileInfo("/proc/self/exe").canonicalFilePath().section('/', 0, -2) + u'/' + name.toLower() + u'/';
+    EXPECT_EQ(InstalledFolder(name), root() + name + u'/') << "found nowhere";
+
+    ASSERT_TRUE(QDir().mkpath(beside));
+    EXPECT_EQ(InstalledFolder(name), beside) << "whatever its case";
+    QFile plainFile(root() + name.toUpper());
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    EXPECT_EQ(InstalledFolder(name), beside) << "a file of that name is no folder";
+
+    ASSERT_TRUE(QDir().mkpath(root() + name));
+    EXPECT_EQ(InstalledFolder(name.toLower()), root() + name + u'/') << "the program folder's comes first";
+    QDir(beside).removeRecursively();
+}
+
 TEST_F(FoldersTest, OnlyTheIniFolderIsCreatedWhenAskedFor)
 {
     setProgramFolder(dir_.path());

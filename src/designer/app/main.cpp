@@ -1,4 +1,5 @@
 #include "designer_app.h"
+#include "designer_help_key.h"
 #include "rapor_dizayn_window.h"
 #include "widget_prompts.h"
 
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     const DesignerStart start = parseDesignerCommandLine(
         QApplication::arguments().mid(1), qEnvironmentVariable("TERVONA_PROGRAM_DIR"), QCoreApplication::applicationDirPath());
     DesignerApp designer(prompts, start.programFolder);
+    // F1: the guide's page about the designer.
+    DesignerHelpKey helpKey({start.programFolder, QCoreApplication::applicationDirPath()});
+    app.installEventFilter(&helpKey);
     // A desktop logout, "systemctl stop" or Ctrl+C ends the designer as its
     // closing does, without the question: the changes to the layout are
     // dropped, and the session's log (standard error) says so.

@@ -2,6 +2,8 @@
 
 #include "common/cp1254.h"
 #include "common/folders.h"
+#include "shell/help/help_opener.h"
+#include "shell/help/help_topics.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -15,7 +17,7 @@ namespace tervona {
 
 QString LoginHelpDialog::helpText()
 {
-    QFile file(InstalledFile(QStringLiteral("KURULUM.TXT")));
+    QFile file(InstalledFile(QLatin1String(kInstallationNotesFile)));
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Yardım dosyası bulunamadı");
     return fromCp1254(file.readAll());
@@ -40,6 +42,10 @@ LoginHelpDialog::LoginHelpDialog(QWidget* parent) : QDialog(parent)
     text->setPlainText(helpText());
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(this);
+    // The guide, for what the notes do not cover.
+    QPushButton* guide = buttons->addButton(QStringLiteral("Tervona Yardım"), QDialogButtonBox::HelpRole);
+    guide->setObjectName(QStringLiteral("KilavuzBtn"));
+    connect(guide, &QPushButton::clicked, this, [] { OpenHelpIndex(); });
     buttons->addButton(QStringLiteral("Kapat"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

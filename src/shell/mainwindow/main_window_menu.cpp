@@ -8,6 +8,8 @@
 #include "common/text_rules.h"
 #include "data/session_state.h"
 #include "uicore/form_registry.h"
+#include "shell/help/contact_page.h"
+#include "shell/help/help_opener.h"
 #include "shell/mainwindow/about_box.h"
 #include "shell/mainwindow/form_ayar.h"
 #include "shell/mainwindow/menu_icons.h"
@@ -206,12 +208,8 @@ void MainWindow::installOwnActions()
     setActionHandler(MenuAction::LogOff, [this](const MenuItem&) { OturumuKapatClick(); });
     setActionHandler(MenuAction::EditToolbar, [this](const MenuItem&) { customizeToolbar(); });
     setActionHandler(MenuAction::ResetToolbar, [this](const MenuItem&) { resetToolbar(); });
-    setActionHandler(MenuAction::Help, [](const MenuItem&) {
-        OpenDocument(DocumentKind::ProgramFile, InstalledFile(QStringLiteral("yardim.chm")));
-    });
-    setActionHandler(MenuAction::ContactHelp, [](const MenuItem&) {
-        OpenDocument(DocumentKind::ProgramFile, InstalledFile(QStringLiteral("yardim_irtibat.chm")));
-    });
+    setActionHandler(MenuAction::Help, [](const MenuItem&) { OpenHelpIndex(); });
+    setActionHandler(MenuAction::ContactHelp, [](const MenuItem&) { OpenContactPage(); });
     setActionHandler(MenuAction::About, [this](const MenuItem&) {
         auto* about = new AboutBox(this);
         FormAyar(this, about);

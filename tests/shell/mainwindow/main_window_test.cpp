@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -303,7 +304,7 @@ TEST_F(MainWindowTest, FormAyarDressesAWindow)
     EXPECT_EQ(strip->pixmap().size(), w->findChild<QLabel*>("ImageBASLIK1")->pixmap().size());
 }
 
-TEST_F(MainWindowTest, HelpItemsOpenTheProgramsHelpFilesOrSayTheyAreMissing)
+TEST_F(MainWindowTest, HelpItemsOpenTheGuideAndTheContactPageInTheBrowser)
 {
     auto w = makeWindow();
     QStringList opened;
@@ -311,21 +312,20 @@ TEST_F(MainWindowTest, HelpItemsOpenTheProgramsHelpFilesOrSayTheyAreMissing)
         opened << file;
         return true;
     });
+    // The program folder has no guide of its own: the one beside the programs.
     w->runMenuItem("Yardim1");
-    ASSERT_EQ(dialogs.shown().size(), 1);
-    EXPECT_EQ(dialogs.shown()[0].text, QDir::toNativeSeparators(ProgramFolder() + "yardim.chm")
-                                           + " dosyası bulunamadı...\r\nYetkili satıcınızla irtibat kurunuz...");
-    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(opened, QStringList({QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/Yardim/index.html")}));
+    EXPECT_TRUE(QFileInfo(opened.last()).isFile());
 
-    QFile file(ProgramFolder() + "yardim_irtibat.chm");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
     w->runMenuItem("rtibat1");
-    EXPECT_EQ(opened, QStringList({ProgramFolder() + "yardim_irtibat.chm"}));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.last(), ProgramFolder() + "TEMP/irtibat.html");
+    EXPECT_TRUE(QFileInfo(opened.last()).isFile());
+    EXPECT_TRUE(QFileInfo(IniFolder() + "Irtibat.Ini").isFile());
 
     w->runMenuItem("WebSitesi1");
     EXPECT_EQ(opened.last(), "http://www.kavrelon.com.tr");
-    EXPECT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
 TEST_F(MainWindowTest, NoSplashArgumentAlsoDropsThePanelPicture)

@@ -9,6 +9,7 @@
 //   click NAME         clicks the button NAME of the active window
 //   check NAME         ticks the check box NAME of the active window
 //   shot               saves the active window as a picture (see below)
+//   close              closes the window over the main one, as Esc does
 //   windows            prints "windows: ..." with every visible window
 // TERVONA_PROBE_NO_TO: a message box whose text starts so is answered "Hayır".
 // TERVONA_PROBE_SHOTS: a folder where every window coming up (message
@@ -22,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QAction>
 #include <QApplication>
@@ -200,6 +202,11 @@ private:
             }
         } else if (command == QLatin1String("shot")) {
             shoot(active);
+        } else if (command == QLatin1String("close")) {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+            else
+                say(QStringLiteral("no window to close"));
         } else if (command == QLatin1String("check")) {
             auto* box = active ? active->findChild<QCheckBox*>(name) : nullptr;
             if (box == nullptr)

@@ -79,6 +79,8 @@ ChartWindow::ChartWindow(const QString& title, std::vector<ChartBar> bars, QWidg
     chart_->setAnimationOptions(QChart::NoAnimation);
     auto* categories = new QBarCategoryAxis;
     categories->append(labels);
+    // The label is shortened here, once, and otherwise shown whole.
+    categories->setTruncateLabels(false);
     chart_->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
@@ -116,7 +118,7 @@ ChartWindow::ChartWindow(const QString& title, std::vector<ChartBar> bars, QWidg
     column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(bar);
     column->addWidget(scroll_, 1);
-    resize(900, 600);
+    resize(900, 640);
     fitLabels();
 }
 
@@ -161,8 +163,8 @@ void ChartWindow::fitLabels()
     axis->setLabelsAngle(upright ? -90 : 0);
     const int wanted = upright && slot < uprightSlot ? count * uprightSlot + 120 : 0;
     view_->setMinimumWidth(wanted);
-    // room under the plot for upright labels
-    view_->setMinimumHeight(upright ? 360 + widest : 300);
+    // room under the plot for upright labels, so none is cut short
+    view_->setMinimumHeight(upright ? 260 + widest : 300);
 }
 
 void ChartWindow::paintChart(QPainter& painter, const QRectF& target)

@@ -119,11 +119,15 @@ void StatisticsWindow::showResult()
 {
     DataSet& query = genel_.IstatistikQ;
     {
+        const bool wasActive = isActiveWindow();
         ShowWaitForm();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto done = [] {
+        // the wait form takes the activation; the window's keys come back
+        const auto done = [this, wasActive] {
             QApplication::restoreOverrideCursor();
             HideWaitForm();
+            if (wasActive)
+                activateWindow();
         };
         try {
             query.close();
@@ -144,7 +148,11 @@ void StatisticsWindow::showResult()
         column.fieldName = query.fieldDef(i).name;
         column.caption = column.fieldName;
         column.readOnly = true;
-        column.width = std::max(metrics.horizontalAdvance(column.caption) + 24, i + 1 == query.fieldCount() ? 70 : 180);
+        // as wide as the widest label of the result, within reason
+        int widest = metrics.horizontalAdvance(column.caption);
+        for (int row = 0; row < query.fetchedCount() && row < 2000; ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(query.valueAt(row, i).toString()));
+        column.width = std::clamp(widest + 24, i + 1 == query.fieldCount() ? 70 : 120, 420);
         if (i + 1 == query.fieldCount())
             column.alignment = ColumnAlignment::Right;
         layout.columns.push_back(column);

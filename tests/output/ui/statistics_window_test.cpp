@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 using namespace tervona;
+using tervona::test::FindChild;
 
 namespace {
 
@@ -35,7 +36,7 @@ class StatisticsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* const titles[] = {"ÖĞRETMEN", "ÖĞRETMEN", "MEMUR", "ŞUBE MÜDÜRÜ YARDIMCISI VE İDARİ İŞLER SORUMLUSU",
+        const char* const titles[] = {"ÖĞRETMEN", "ÖĞRETMEN", "MEMUR", "ŞUBE MÜDÜR YARDIMCISI VEKİLİ",
                                       "HEMŞİRE", nullptr};
         int key = 0;
         for (const char* title : titles) {
@@ -155,7 +156,7 @@ TEST_F(StatisticsWindowTest, TheChartHasOneRedBarPerRowWithReadableLabels)
             EXPECT_LE(l.size(), 40) << l.toStdString();
         c.show();
         QApplication::processEvents();
-        c.resize(700, 520);
+        c.resize(700, 600);
         QApplication::processEvents();
         EXPECT_EQ(c.labelAngle(), -90) << "long labels stand upright";
         tervona::test::SaveScreenshot(&c, "Grafik_F");

@@ -17,6 +17,7 @@
 #include "data/fb/fb_transaction.h"
 #include "maintenance/document_commands.h"
 #include "maintenance/history_command.h"
+#include "maintenance/numbering_command.h"
 #include "maintenance/backup_commands.h"
 #include "maintenance/layout_commands.h"
 #include "maintenance/server_init.h"
@@ -44,6 +45,7 @@ const char* const kUsage =
     "            --sysdba-password PAROLA --password YETKİLİ-PAROLASI)\n"
     "  layout    rapor dosyasını gösterir ya da PDF'e basar (tervona-admin layout)\n"
     "  document  üye dosyalarını topluca ekler, listeler ya da dışarı yazar (tervona-admin document)\n"
+    "  number-members  numarasız üyelere merkez üye numarası verir (tervona-admin number-members)\n"
     "  history   üye değişiklik geçmişini sekmeyle ayrılmış metin olarak yazar\n"
     "            (--member ÜYE-KODU ve/veya --since GG.AA.YYYY)\n"
     "  backup    veritabanlarını yedekler (--program-folder KLASÖR [--target KLASÖR])\n"
@@ -287,6 +289,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return RunLayoutCommand(arguments.mid(1), out, err);
     if (arguments.value(0) == QLatin1String("document"))
         return RunDocumentCommand(arguments.mid(1), out, err);
+    if (arguments.value(0) == QLatin1String("number-members"))
+        return RunNumberingCommand(arguments.mid(1), out, err);
     if (IsBackupCommand(arguments.value(0)))
         return RunBackupCommand(arguments.value(0), arguments.mid(1), out, err);
     Options o;

@@ -322,7 +322,7 @@ void FilteredListWindow::showEvent(QShowEvent* event)
     pages_->setCurrentIndex(0);
     clearFilter();
     applySettingsCaptions();
-    const bool headOffice = session().HeadOfficeUser;
+    const bool headOffice = branchFieldsOpen();
     const QString focusKey = headOffice && !headOfficeKeys_.isEmpty() ? headOfficeKeys_.first() : QStringLiteral("ADI");
     if (QWidget* focus = form_->widget(focusKey))
         focus->setFocus(Qt::OtherFocusReason);
@@ -346,13 +346,18 @@ void FilteredListWindow::clearFilter()
     const FilterValues preset = clearedFilter();
     for (auto it = preset.begin(); it != preset.end(); ++it)
         form_->setValue(it.key(), it.value());
-    const bool headOffice = session().HeadOfficeUser;
+    const bool headOffice = branchFieldsOpen();
     for (const QString& key : std::as_const(headOfficeKeys_)) {
         if (QWidget* w = form_->widget(key))
             w->setEnabled(headOffice);
         if (QWidget* b = findChild<QWidget*>(key + QStringLiteral("_ARA")))
             b->setEnabled(headOffice);
     }
+}
+
+bool FilteredListWindow::branchFieldsOpen() const
+{
+    return session().HeadOfficeUser;
 }
 
 void FilteredListWindow::runFilter()

@@ -83,6 +83,9 @@ protected:
     virtual double currentMemberKey() = 0;
     // Runs once, when the window first shows, after the filter is cleared.
     virtual void firstShown() {}
+    // Whether the keys of setHeadOfficeKeys() may be changed: by default
+    // for head-office users.
+    virtual bool branchFieldsOpen() const;
 
     // Pieces for the pages: a text field with a search button, a sort page
     // and the keys enabled only for head-office users.

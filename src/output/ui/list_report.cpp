@@ -14,7 +14,8 @@ constexpr double kLineHeight = 15;
 
 } // namespace
 
-std::unique_ptr<ReportJob> BuildListReport(DataSet& data, const std::vector<ListReportColumn>& columns)
+std::unique_ptr<ReportJob> BuildListReport(DataSet& data, const std::vector<ListReportColumn>& columns,
+                                           const QString& titleText)
 {
     auto job = std::make_unique<ReportJob>();
     ReportTable& table = job->keep(std::make_unique<DataSetReportTable>(data));
@@ -25,7 +26,7 @@ std::unique_ptr<ReportJob> BuildListReport(DataSet& data, const std::vector<List
     ReportBand& title = report.band(ReportBandKind::Title);
     title.present = true;
     title.height = 34;
-    title.items.push_back(FixedTextItem(kListReportTitle, QRectF(0, 4, bodyWidth, 24), ReportFont(14, true), Qt::AlignHCenter));
+    title.items.push_back(FixedTextItem(titleText, QRectF(0, 4, bodyWidth, 24), ReportFont(14, true), Qt::AlignHCenter));
 
     ReportBand& header = report.band(ReportBandKind::ColumnHeader);
     header.present = true;

@@ -46,7 +46,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
       transfers_(genel),
       documents_(genel),
       history_(genel),
-      backup_(genel)
+      backup_(genel),
+      numbering_(genel)
 {
     wireErrorHandler();
     wireDataModule();
@@ -56,6 +57,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wirePaymentWindows();
     wireTransferWindows();
     wireHistoryWindows();
+    wireNumberingWindows();
+    wireStatistics();
     wirePrinting();
     wireBackup();
     wireLogin();
@@ -170,6 +173,23 @@ void ProgramWiring::wireHistoryWindows()
     memberWindows_.cardActions.history = [this](QWidget* card) { historyWindows_.showMemberHistory(card); };
     window_.setActionHandler(MenuAction::MemberHistory,
                              [this](const MenuItem&) { historyWindows_.showHistoryList(&window_); });
+}
+
+void ProgramWiring::wireNumberingWindows()
+{
+    numberingWindows_.dressList = [this](QWidget* list) { FormAyar(&window_, list, nullptr, img::MemberNumbering); };
+    window_.setActionHandler(MenuAction::MemberNumbering,
+                             [this](const MenuItem&) { numberingWindows_.showNumbering(&window_); });
+}
+
+void ProgramWiring::wireStatistics()
+{
+    statisticsWindows_.dress = [this](QWidget* w, bool resigned) {
+        FormAyar(&window_, w, nullptr, resigned ? img::StatisticsResigned : img::StatisticsActive);
+    };
+    window_.setActionHandler(MenuAction::Statistics, [this](const MenuItem& item) {
+        statisticsWindows_.showStatistics(item.actionArgument, &window_);
+    });
 }
 
 void ProgramWiring::wirePrinting()

@@ -5,6 +5,9 @@
 #include "backup/backup_module.h"
 #include "backup/ui/backup_windows.h"
 #include "members/members_module.h"
+#include "members/numbering_module.h"
+#include "members/ui/numbering_windows.h"
+#include "output/ui/statistics_window.h"
 #include "members/payments_module.h"
 #include "members/transfers_module.h"
 #include "members/ui/member_history_windows.h"
@@ -44,6 +47,8 @@ private:
     void wirePaymentWindows();
     void wireTransferWindows();
     void wireHistoryWindows();
+    void wireNumberingWindows();
+    void wireStatistics();
     void wirePrinting();
     void wireBackup();
     void wireLogin();
@@ -65,6 +70,7 @@ private:
     DocumentsModule documents_;
     MemberHistoryModule history_;
     BackupModule backup_;
+    NumberingModule numbering_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
@@ -73,6 +79,8 @@ private:
     TransferWindows transferWindows_{transfers_, memberWindows_};
     MemberHistoryWindows historyWindows_{history_, memberWindows_};
     BackupWindows backupWindows_{backup_};
+    NumberingWindows numberingWindows_{numbering_, memberWindows_};
+    StatisticsWindows statisticsWindows_{genel_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

@@ -46,7 +46,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
       transfers_(genel),
       documents_(genel),
       history_(genel),
-      backup_(genel)
+      backup_(genel),
+      messaging_(genel)
 {
     wireErrorHandler();
     wireDataModule();
@@ -58,6 +59,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wireHistoryWindows();
     wirePrinting();
     wireBackup();
+    wireMessaging();
     wireLogin();
     wireFirstStartDatabases();
     wireExitAtLogin();
@@ -201,6 +203,17 @@ void ProgramWiring::wireBackup()
             backup_.restore();
     };
     window_.steps().backupReminder = [this] { backup_.autoBackupCheck(QDate::currentDate()); };
+}
+
+void ProgramWiring::wireMessaging()
+{
+    messagingWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::SmsBulk); };
+    window_.setActionHandler(MenuAction::Sms, [this](const MenuItem& item) {
+        messagingWindows_.menuEntry(item.actionArgument, &window_);
+    });
+    memberWindows_.openBulkSms = [this](QWidget* list, const QString& memberKeys, bool birthday) {
+        messagingWindows_.showBulkSmsFor(list, memberKeys, birthday);
+    };
 }
 
 void ProgramWiring::wireLogin()

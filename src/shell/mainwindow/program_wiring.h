@@ -11,6 +11,8 @@
 #include "members/ui/member_windows.h"
 #include "members/ui/payment_windows.h"
 #include "members/ui/transfer_windows.h"
+#include "messaging/messaging_module.h"
+#include "messaging/ui/messaging_windows.h"
 #include "reference/reference_module.h"
 #include "reference/ui/reference_windows.h"
 #include "shell/login/login_windows.h"
@@ -46,6 +48,7 @@ private:
     void wireHistoryWindows();
     void wirePrinting();
     void wireBackup();
+    void wireMessaging();
     void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
@@ -65,6 +68,7 @@ private:
     DocumentsModule documents_;
     MemberHistoryModule history_;
     BackupModule backup_;
+    MessagingModule messaging_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
@@ -73,6 +77,7 @@ private:
     TransferWindows transferWindows_{transfers_, memberWindows_};
     MemberHistoryWindows historyWindows_{history_, memberWindows_};
     BackupWindows backupWindows_{backup_};
+    MessagingWindows messagingWindows_{messaging_, referenceWindows_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

@@ -10,14 +10,15 @@ namespace tervona {
 
 namespace {
 
-const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+const QString kLineEnd = QStringLiteral("\r\n");
 constexpr int kMostSuffixes = 1000;
 
-// A '|' inside a name would shift the gateway's fields.
+// A '|' or a line break inside a name would shift the gateway's fields
+// or lines.
 QString field(const QString& value)
 {
     QString v = value;
-    return v.replace(u'|', u' ');
+    return SmsRequestMessageLine(v.replace(u'|', u' '));
 }
 
 } // namespace
@@ -34,19 +35,17 @@ QString SmsRequestMessageLine(const QString& message)
 
 QByteArray SmsRequestContent(const QString& message, const SmsRecipientList& recipients)
 {
-    QByteArray bytes = toCp1254(SmsRequestMessageLine(message)) + kLineEnd;
-    bytes.reserve(bytes.size() + qsizetype(recipients.size()) * 64);
+    QString text = SmsRequestMessageLine(message) + kLineEnd;
+    text.reserve(text.size() + qsizetype(recipients.size()) * 64);
     const QChar bar = u'|';
     for (const SmsRecipient& r : recipients.rows()) {
         if (!r.send || !r.hasValidNumber())
             continue;
         const QString name = field(r.name), surname = field(r.surname);
-        const QString line = r.normalisedGsm + bar + name + u' ' + surname + bar + field(r.memberNo) + bar + name
-                             + bar + surname + bar;
-        bytes += toCp1254(SmsRequestMessageLine(line));
-        bytes += kLineEnd;
+        text += r.normalisedGsm + bar + name + u' ' + surname + bar + field(r.memberNo) + bar + name + bar + surname
+                + bar + kLineEnd;
     }
-    return bytes;
+    return toCp1254(text);
 }
 
 SmsRequestWrite WriteSmsRequestFile(const QString& folder, const QByteArray& content, const QDateTime& now)

@@ -199,7 +199,7 @@ QWidget* BulkSmsWindow::makeGrid()
     grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     grid_->verticalHeader()->setVisible(false);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {28, 90, 150, 150, 130, 150};
+    const int widths[] = {28, 80, 130, 130, 120, 130};
     for (int c = 0; c < RecipientModel::ColumnCount; ++c)
         grid_->setColumnWidth(c, widths[c]);
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {

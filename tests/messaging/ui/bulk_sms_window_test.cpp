@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -76,6 +77,16 @@ protected:
         edit->setFocus();
         edit->clear();
         type(edit, text);
+    }
+    // Types into the template the grid is editing.
+    static void typeTemplate(SmsTemplateWindow* t, const QString& text)
+    {
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : t->grid()->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr) << "no template is being edited";
+        type(editor, text);
     }
     static QString countShown(BulkSmsWindow* w) { return child<QLabel>(w, "KayitSayisi")->text(); }
 
@@ -292,14 +303,14 @@ TEST_F(BulkSmsWindowTest, TemplatesSurviveACloseAndReopenAndAreTransferred)
         t->transfer();
         EXPECT_EQ(s.dialogs.texts(), QStringList({sms_texts::kNoTemplates}));
         t->insertTemplate();
-        type(QApplication::focusWidget(), QString::fromUtf8("Sayın #2 #3, genel kurul yarın."));
+        typeTemplate(t, QString::fromUtf8("Sayın #2 #3, genel kurul yarın."));
         t->saveEdit();
         t->insertTemplate();
-        type(QApplication::focusWidget(), "silinecek");
+        typeTemplate(t, "silinecek");
         t->cancelEdit();
         t->last();
         t->insertTemplate();
-        type(QApplication::focusWidget(), "Sn #2 #3");
+        typeTemplate(t, "Sn #2 #3");
         t->saveEdit();
         EXPECT_EQ(t->templates(), QStringList({"Sn #2 #3", QString::fromUtf8("Sayın #2 #3, genel kurul yarın.")}));
         grab(t, "K_MesajSablonF");

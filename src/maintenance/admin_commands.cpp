@@ -21,6 +21,7 @@
 #include "maintenance/backup_commands.h"
 #include "maintenance/layout_commands.h"
 #include "maintenance/server_init.h"
+#include "maintenance/sms_command.h"
 #include "common/error_table.h"
 #include "common/program_version.h"
 #include "data/generator_usage.h"
@@ -50,6 +51,7 @@ const char* const kUsage =
     "            (--member ÜYE-KODU ve/veya --since GG.AA.YYYY)\n"
     "  backup    veritabanlarını yedekler (--program-folder KLASÖR [--target KLASÖR])\n"
     "  restore   bir yedeği geri yükler (--record DOSYA.IBD ya da --set KLASÖR)\n"
+    "  send-sms  toplu SMS dosyasını yazar ve SMS programını başlatır (tervona-admin send-sms)\n"
     "Seçenekler: --program-folder KLASÖR (verilmezse TERVONA_PROGRAM_DIR), --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
@@ -291,6 +293,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return RunDocumentCommand(arguments.mid(1), out, err);
     if (arguments.value(0) == QLatin1String("number-members"))
         return RunNumberingCommand(arguments.mid(1), out, err);
+    if (arguments.value(0) == QLatin1String("send-sms"))
+        return RunSmsCommand(arguments.mid(1), out, err);
     if (IsBackupCommand(arguments.value(0)))
         return RunBackupCommand(arguments.value(0), arguments.mid(1), out, err);
     Options o;

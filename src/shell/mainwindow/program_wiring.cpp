@@ -47,7 +47,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
       documents_(genel),
       history_(genel),
       backup_(genel),
-      numbering_(genel)
+      numbering_(genel),
+      messaging_(genel)
 {
     wireErrorHandler();
     wireDataModule();
@@ -61,6 +62,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wireStatistics();
     wirePrinting();
     wireBackup();
+    wireMessaging();
     wireLogin();
     wireFirstStartDatabases();
     wireExitAtLogin();
@@ -221,6 +223,17 @@ void ProgramWiring::wireBackup()
             backup_.restore();
     };
     window_.steps().backupReminder = [this] { backup_.autoBackupCheck(QDate::currentDate()); };
+}
+
+void ProgramWiring::wireMessaging()
+{
+    messagingWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::SmsBulk); };
+    window_.setActionHandler(MenuAction::Sms, [this](const MenuItem& item) {
+        messagingWindows_.menuEntry(item.actionArgument, &window_);
+    });
+    memberWindows_.openBulkSms = [this](QWidget* list, const QString& memberKeys, bool birthday) {
+        messagingWindows_.showBulkSmsFor(list, memberKeys, birthday);
+    };
 }
 
 void ProgramWiring::wireLogin()

@@ -14,6 +14,8 @@
 #include "members/ui/member_windows.h"
 #include "members/ui/payment_windows.h"
 #include "members/ui/transfer_windows.h"
+#include "messaging/messaging_module.h"
+#include "messaging/ui/messaging_windows.h"
 #include "reference/reference_module.h"
 #include "reference/ui/reference_windows.h"
 #include "shell/login/login_windows.h"
@@ -51,6 +53,7 @@ private:
     void wireStatistics();
     void wirePrinting();
     void wireBackup();
+    void wireMessaging();
     void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
@@ -71,6 +74,7 @@ private:
     MemberHistoryModule history_;
     BackupModule backup_;
     NumberingModule numbering_;
+    MessagingModule messaging_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
@@ -81,6 +85,7 @@ private:
     BackupWindows backupWindows_{backup_};
     NumberingWindows numberingWindows_{numbering_, memberWindows_};
     StatisticsWindows statisticsWindows_{genel_};
+    MessagingWindows messagingWindows_{messaging_, referenceWindows_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

@@ -1,0 +1,168 @@
+// Bulk SMS over a million members: "Aktar" choosing 5,000 of them (one
+// range of member numbers) until the grid shows them, against isql-fb
+// fetching the same rows of the same statement (a whole isql-fb run:
+// start, attach, fetch, end); and "Gönder" writing a request file of
+// 5,000 recipient lines, against writing the same bytes with one write.
+// Usage: bench_sms [--members N] [--db PATH] [--repeat R]
+// The database is seeded once and kept at PATH for later runs.
+#include "bench_timing.h"
+#include "common/folders.h"
+#include "common/scripted_dialogs.h"
+#include "common/ui/filter_form.h"
+#include "data/d_dosya.h"
+#include "data/d_genel.h"
+#include "data/session_state.h"
+#include "member_seed.h"
+#include "messaging/messaging_module.h"
+#include "messaging/sms_recipient_filter.h"
+#include "messaging/sms_request_file.h"
+#include "messaging/ui/bulk_sms_window.h"
+#include "messaging/ui/messaging_windows.h"
+#include "reference/reference_module.h"
+#include "reference/ui/reference_windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
+
+using namespace tervona;
+
+using tervona::bench::median;
+using tervona::bench::milliseconds;
+
+namespace {
+
+constexpr long long kFrom = 100001;
+constexpr long long kTo = 105000;
+
+double isqlRun(const QString& database, const QString& script)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("bench.sql"));
+    QFile f(input);
+    f.open(QIODevice::WriteOnly);
+    f.write(script.toUtf8());
+    f.close();
+    QProcess isql;
+    isql.setStandardOutputFile(QStringLiteral("/dev/null"));
+    QElapsedTimer t;
+    t.start();
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
+                                           QStringLiteral("bench"), QStringLiteral("-ch"), QStringLiteral("UTF8"),
+                                           QStringLiteral("-q"), QStringLiteral("-i"), input, database});
+    isql.waitForFinished(-1);
+    const double ms = milliseconds(t);
+    if (isql.exitCode() != 0)
+        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
+    return ms;
+}
+
+FilterValues range()
+{
+    return {{QStringLiteral("UYENO_BAS"), QString::number(kFrom)}, {QStringLiteral("UYENO_SON"), QString::number(kTo)}};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const auto [members, path, repeat, unused] =
+        ReadBenchOptions(app.arguments(), {1000000, SharedBenchDatabase(), 5, {}});
+    EnsureSeededDatabase(path, members);
+
+    SmsSelection selection;
+    selection.values = range();
+    selection.scope = {true, {}};
+    const QString select = SmsRecipientStatement(selection).join(QLatin1Char('\n'));
+
+    // isql-fb first: the embedded engine lets one process at a time have
+    // the file.
+    std::vector<double> isqlRows, isqlBare;
+    for (int i = 0; i < repeat; ++i) {
+        isqlRows.push_back(isqlRun(path, select + QStringLiteral(";\n")));
+        isqlBare.push_back(isqlRun(path, QStringLiteral("SELECT 1 FROM RDB$DATABASE;\n")));
+    }
+
+    QTemporaryDir work;
+    setProgramFolder(work.path());
+    ScriptedDialogs dialogs;
+    ScopedUserDialogs scopedDialogs(dialogs);
+    session().HeadOfficeUser = true;
+    D_Dosya dosya;
+    D_Genel genel(dosya);
+    genel.Tervona_DB.setDatabaseName(path);
+    genel.Tervona_DB.setParams(BenchConnectionParams());
+    genel.Tervona_DB.open();
+    genel.RefreshSettingsQuery();
+    ReferenceModule reference(genel);
+    ReferenceWindows referenceWindows(reference);
+    MessagingModule messaging(genel);
+    MessagingWindows messagingWindows(messaging, referenceWindows);
+
+    std::vector<double> aktar;
+    QString counted;
+    int listed = 0;
+    SmsRecipientList last;
+    for (int i = 0; i < repeat; ++i) {
+        BulkSmsWindow window(messagingWindows);
+        window.show();
+        QApplication::processEvents();
+        const FilterValues values = range();
+        for (auto it = values.begin(); it != values.end(); ++it)
+            window.filterForm()->setValue(it.key(), it.value());
+        QElapsedTimer t;
+        t.start();
+        window.findChild<QPushButton*>(QStringLiteral("Aktar"))->click();
+        window.grid()->viewport()->repaint();
+        aktar.push_back(milliseconds(t));
+        listed = window.grid()->model()->rowCount();
+        counted = window.findChild<QLabel*>(QStringLiteral("KayitSayisi"))->text();
+        last = window.recipients();
+    }
+    std::printf("\"Aktar\" of %s (%d rows in the grid) out of %lld members until the grid shows them: %.1f ms; "
+                "isql-fb fetching the same rows: %.1f ms; ratio %.2f\n",
+                qPrintable(counted), listed, members, median(aktar), median(isqlRows),
+                median(aktar) / median(isqlRows));
+    std::printf("   isql-fb starting, attaching and ending alone: %.1f ms, so its rows take %.1f ms; "
+                "ratio against that %.2f\n",
+                median(isqlBare), median(isqlRows) - median(isqlBare),
+                median(aktar) / std::max(0.001, median(isqlRows) - median(isqlBare)));
+
+    last.markAll(true);
+    const QString message = QStringLiteral("Sayın #2 #3, genel kurulumuz 5 Ocak Pazartesi saat 10.00'da yapılacaktır.");
+    std::vector<double> gonder, plain;
+    const QString folder = work.filePath(QStringLiteral("SMS"));
+    QByteArray bytes;
+    for (int i = 0; i < repeat; ++i) {
+        QElapsedTimer t;
+        t.start();
+        bytes = SmsRequestContent(message, last);
+        const SmsRequestWrite written = WriteSmsRequestFile(folder, bytes, QDateTime::currentDateTime());
+        gonder.push_back(milliseconds(t));
+        if (!written.ok())
+            std::fprintf(stderr, "%s\n", qPrintable(written.problem));
+
+        t.restart();
+        QFile f(work.filePath(QStringLiteral("plain%1.txt").arg(i)));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+        plain.push_back(milliseconds(t));
+    }
+    std::printf("\"Gönder\" building and writing %d recipient lines (%lld bytes): %.2f ms; the same bytes in one "
+                "write: %.2f ms; ratio %.2f\n",
+                last.sendableCount(), static_cast<long long>(bytes.size()), median(gonder), median(plain),
+                median(gonder) / std::max(0.001, median(plain)));
+    genel.Disconnect();
+    return 0;
+}

@@ -1,0 +1,119 @@
+// The whole program in a process of its own (the program probe), logged in
+// on an office server: the "SMS" menu starts the stand-in gateway with its
+// command word and opens the bulk SMS window, whose "Aktar" lists the
+// office's members.
+#include "qstring_stream.h"
+#include "server_fixtures.h"
+#include "stand_in_gateway.h"
+#include "temp_program_folder.h"
+
+#include "common/folders.h"
+#include "common/workstation_settings.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <signal.h>
+
+using namespace tervona;
+using namespace tervona::test;
+
+namespace {
+
+const QString kYetkiliPassword = QStringLiteral("yetki9");
+
+class Station {
+public:
+    Station(const TempProgramFolder& folder, const QString& lockFolder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("TERVONA_LOCK_DIR"), lockFolder);
+        environment.insert(QStringLiteral("TERVONA_PROBE_USER"), QStringLiteral("Yetkili"));
+        environment.insert(QStringLiteral("TERVONA_PROBE_PASSWORD"), kYetkiliPassword);
+        const QString shots = qEnvironmentVariable("TERVONA_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            environment.insert(QStringLiteral("TERVONA_PROBE_SHOTS"), shots);
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(TERVONA_PROGRAM_PROBE),
+                       {QStringLiteral("--program-folder"), folder.path(), QStringLiteral("-sp")});
+    }
+    ~Station()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(10000);
+        }
+    }
+    void send(const QString& command) { process_.write((command + QLatin1Char('\n')).toUtf8()); }
+    bool waitFor(const QString& start, int milliseconds = 60000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < milliseconds) {
+            while (process_.canReadLine()) {
+                const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+                said_ << line;
+                if (line.startsWith(start))
+                    return true;
+            }
+            if (process_.state() == QProcess::NotRunning && !process_.canReadLine())
+                return false;
+            process_.waitForReadyRead(200);
+        }
+        return false;
+    }
+    bool ends(int milliseconds = 30000) { return process_.waitForFinished(milliseconds); }
+    void signal(int number) { ::kill(pid_t(process_.processId()), number); }
+    std::string transcript() const { return said_.join(QLatin1Char('\n')).toStdString(); }
+
+private:
+    QProcess process_;
+    QStringList said_;
+};
+
+} // namespace
+
+TEST(ProgramSmsMenu, MenuStartsTheGatewayAndOpensTheBulkWindow)
+{
+    OwnServer server;
+    TempProgramFolder program;
+    QTemporaryDir lockFolder;
+    QProcess admin;
+    admin.setProcessChannelMode(QProcess::MergedChannels);
+    admin.start(QStringLiteral(TERVONA_ADMIN_PATH),
+                {"server-init", "--server", server.name(), "--folder", server.databaseFolder(), "--sysdba-password",
+                 server.sysdbaPassword(), "--password", kYetkiliPassword});
+    ASSERT_TRUE(admin.waitForFinished(120000));
+    ASSERT_EQ(admin.exitCode(), 0) << admin.readAll().toStdString();
+    auto sysdba = attach(server.name() + QLatin1Char(':') + server.databaseFolder() + QStringLiteral("/TERVONA.FDB"),
+                         QStringLiteral("SYSDBA"), server.sysdbaPassword());
+    exec(*sysdba, QStringLiteral("INSERT INTO UYE (BLUYEKODU, UYENO, ADI, SOYADI, CEPTEL) "
+                                 "VALUES (1, 1, 'AHMET', 'YILMAZ', '0532 123 45 67')"));
+    sysdba->close();
+    WorkstationSettings settings;
+    settings.serverMode = false;
+    settings.serverName = server.name();
+    settings.databaseFolder = server.databaseFolder();
+    setProgramFolder(program.path());
+    ASSERT_TRUE(SaveWorkstationSettings(settings));
+    setProgramFolder({});
+    StandInGateway gateway(program.path());
+
+    Station station(program, lockFolder.path());
+    ASSERT_TRUE(station.waitFor(QStringLiteral("logged in"))) << station.transcript();
+    station.send(QStringLiteral("menu KalanKontor1"));
+    station.send(QStringLiteral("windows"));
+    ASSERT_TRUE(station.waitFor(QStringLiteral("windows:"))) << station.transcript();
+    EXPECT_EQ(gateway.starts(), QStringList({"KONTOR"})) << station.transcript();
+    station.send(QStringLiteral("menu TopluSmsGonder1"));
+    ASSERT_TRUE(station.waitFor(QStringLiteral("shown: TopluMesaj_F"))) << station.transcript();
+    station.send(QStringLiteral("click Aktar"));
+    station.send(QStringLiteral("shot"));
+    station.send(QStringLiteral("windows"));
+    ASSERT_TRUE(station.waitFor(QStringLiteral("windows:"))) << station.transcript();
+    station.signal(SIGTERM);
+    EXPECT_TRUE(station.ends()) << station.transcript();
+}

@@ -137,6 +137,8 @@ MemberImportResult MemberImport::run(const MemberImportOptions& options, const I
     } catch (const SpreadsheetError& e) {
         result.outcome = MemberImportResult::Outcome::Unreadable;
         result.reason = e.message();
+        if (finishing)
+            finishing(result);
         InfoBox(unfinished + QStringLiteral("\r\n") + e.message());
         return result;
     }
@@ -217,6 +219,8 @@ MemberImportResult MemberImport::run(const MemberImportOptions& options, const I
         }
     }
     reader.close();
+    if (finishing)
+        finishing(result);
 
     if (options.dryRun) {
         InfoBox(result.errors.isEmpty()

@@ -48,6 +48,9 @@ public:
 
     // Told after each row: the row just done and the last data row.
     std::function<void(int row, int lastRow)> progress;
+    // Told when the rows are done, before the closing message: the window
+    // shows its error page then.
+    std::function<void(const MemberImportResult&)> finishing;
 
     MemberImportResult run(const MemberImportOptions& options, const ImportMapping& mapping);
 

@@ -56,6 +56,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wirePaymentWindows();
     wireTransferWindows();
     wireHistoryWindows();
+    wireMemberImport();
     wirePrinting();
     wireBackup();
     wireLogin();
@@ -170,6 +171,13 @@ void ProgramWiring::wireHistoryWindows()
     memberWindows_.cardActions.history = [this](QWidget* card) { historyWindows_.showMemberHistory(card); };
     window_.setActionHandler(MenuAction::MemberHistory,
                              [this](const MenuItem&) { historyWindows_.showHistoryList(&window_); });
+}
+
+void ProgramWiring::wireMemberImport()
+{
+    memberImportWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::MemberImport); };
+    window_.setActionHandler(MenuAction::MemberImport,
+                             [this](const MenuItem&) { memberImportWindows_.showImport(&window_); });
 }
 
 void ProgramWiring::wirePrinting()

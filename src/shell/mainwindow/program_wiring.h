@@ -11,6 +11,7 @@
 #include "members/ui/member_windows.h"
 #include "members/ui/payment_windows.h"
 #include "members/ui/transfer_windows.h"
+#include "output/ui/member_import_windows.h"
 #include "reference/reference_module.h"
 #include "reference/ui/reference_windows.h"
 #include "shell/login/login_windows.h"
@@ -44,6 +45,7 @@ private:
     void wirePaymentWindows();
     void wireTransferWindows();
     void wireHistoryWindows();
+    void wireMemberImport();
     void wirePrinting();
     void wireBackup();
     void wireLogin();
@@ -73,6 +75,7 @@ private:
     TransferWindows transferWindows_{transfers_, memberWindows_};
     MemberHistoryWindows historyWindows_{history_, memberWindows_};
     BackupWindows backupWindows_{backup_};
+    MemberImportWindows memberImportWindows_{members_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

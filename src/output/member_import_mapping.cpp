@@ -149,7 +149,7 @@ ImportMapping BuildImportMapping(const QString& mappingFile, const QStringList& 
 {
     ImportMapping mapping;
     IniFile ini;
-    if (ini.load(mappingFile)) {
+    if (!mappingFile.isEmpty() && ini.load(mappingFile)) {
         for (const QString& section : ini.sections()) {
             ImportMappingRow row;
             row.transfer = markRead(ini.value(section, QStringLiteral("AKTAR")));

@@ -28,12 +28,14 @@ void SheetCells::add(quint32 row, quint32 column, Stretch text)
         return;
     if (cells_.size() >= kMaxCells)
         throw SpreadsheetError(QString::fromUtf8(spreadsheet_texts::kTooManyCells));
+    if (text.length > kMaxLength)
+        throw SpreadsheetError(QString::fromUtf8(spreadsheet_texts::kTooLarge));
     if (!cells_.empty()) {
         const Cell& last = cells_.back();
-        if (row < last.row || (row == last.row && column <= last.column))
+        if (row < last.row || (row == last.row && column <= last.column()))
             ordered_ = false;
     }
-    cells_.push_back({row, column, text.offset, text.length});
+    cells_.push_back({row, text.offset, column | (text.length << kColumnBits)});
     lastRow_ = std::max(lastRow_, row);
 }
 
@@ -49,15 +51,15 @@ void SheetCells::finish()
         // The last cell given for a place wins, as a spreadsheet program
         // would keep the last one it read.
         std::stable_sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
-            return a.row != b.row ? a.row < b.row : a.column < b.column;
+            return a.row != b.row ? a.row < b.row : a.column() < b.column();
         });
         auto last = std::unique(cells_.rbegin(), cells_.rend(), [](const Cell& a, const Cell& b) {
-            return a.row == b.row && a.column == b.column;
+            return a.row == b.row && a.column() == b.column();
         });
         cells_.erase(cells_.begin(), last.base());
         ordered_ = true;
     }
-    cells_.shrink_to_fit();
+    pool_.squeeze();
     rowStart_.assign(size_t(lastRow_) + 2, 0);
     size_t at = 0;
     for (quint32 r = 1; r <= lastRow_ + 1; ++r) {
@@ -74,10 +76,10 @@ QString SheetCells::text(int column, int row) const
     const auto begin = cells_.begin() + rowStart_[size_t(row)];
     const auto end = cells_.begin() + rowStart_[size_t(row) + 1];
     const auto found = std::lower_bound(begin, end, quint32(column),
-                                        [](const Cell& c, quint32 col) { return c.column < col; });
-    if (found == end || found->column != quint32(column))
+                                        [](const Cell& c, quint32 col) { return c.column() < col; });
+    if (found == end || found->column() != quint32(column))
         return QString();
-    return pool_.mid(found->offset, found->length);
+    return pool_.mid(found->offset, found->length());
 }
 
 } // namespace tervona

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <deque>
 #include <vector>
 
 namespace tervona {
@@ -40,14 +41,21 @@ public:
     size_t cellCount() const { return cells_.size(); }
 
 private:
+    // Twelve bytes a cell: the column (up to 16,384) and the text's length
+    // (up to 131,071 characters; a spreadsheet cell holds at most 32,767)
+    // share one word.
+    static constexpr int kColumnBits = 15;
+    static constexpr quint32 kMaxLength = (1u << (32 - kColumnBits)) - 1;
     struct Cell {
         quint32 row;
-        quint32 column;
         quint32 offset;
-        quint32 length;
+        quint32 columnAndLength;
+        quint32 column() const { return columnAndLength & ((1u << kColumnBits) - 1); }
+        quint32 length() const { return columnAndLength >> kColumnBits; }
     };
     QString pool_;
-    std::vector<Cell> cells_;
+    // grows in pieces, never copying what it holds
+    std::deque<Cell> cells_;
     std::vector<quint32> rowStart_;  // first cell of each row, by row number
     quint32 lastRow_ = 0;
     bool ordered_ = true;

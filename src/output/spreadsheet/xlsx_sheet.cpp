@@ -180,8 +180,10 @@ void readSheet(ZipArchive& zip, const Workbook& book, const std::vector<NumberSh
     if (!zip.contains(book.sheetPart))
         throw SpreadsheetError(QString::fromUtf8(spreadsheet_texts::kDamaged) + book.sheetPart
                                + QStringLiteral(" bölümü yok."));
+    enum class Kind { Number, Shared, Inline, Boolean, IsoDate, Text };
     quint32 row = 0, column = 0;
-    QString type, value, inlineText;
+    Kind kind = Kind::Number;
+    QString value, inlineText;
     int style = 0;
     bool inValue = false, inInline = false, inInlineText = false, inCell = false;
     StreamXmlEntry(zip, book.sheetPart, [&](T& xml) {
@@ -199,10 +201,16 @@ void readSheet(ZipArchive& zip, const Workbook& book, const std::vector<NumberSh
                 column = r.isEmpty() ? column + 1 : referenceColumn(r);
                 if (column == 0)
                     column = 1;
-                type = a.value(QLatin1String("t")).toString();
+                const QStringView t = a.value(QLatin1String("t"));
+                kind = t.isEmpty() || t == QLatin1String("n") ? Kind::Number
+                       : t == QLatin1String("s")              ? Kind::Shared
+                       : t == QLatin1String("inlineStr")      ? Kind::Inline
+                       : t == QLatin1String("b")              ? Kind::Boolean
+                       : t == QLatin1String("d")              ? Kind::IsoDate
+                                                              : Kind::Text;  // "str", "e"
                 style = a.value(QLatin1String("s")).toInt();
-                value.clear();
-                inlineText.clear();
+                value.resize(0);
+                inlineText.resize(0);
                 inCell = true;
             } else if (inCell && name == QLatin1String("v")) {
                 inValue = true;
@@ -225,7 +233,7 @@ void readSheet(ZipArchive& zip, const Workbook& book, const std::vector<NumberSh
                 inCell = false;
                 if (row == 0)
                     row = 1;
-                if (type == QLatin1String("s")) {
+                if (kind == Kind::Shared) {
                     bool ok = false;
                     const qulonglong index = value.trimmed().toULongLong(&ok);
                     if (value.trimmed().isEmpty())
@@ -233,16 +241,16 @@ void readSheet(ZipArchive& zip, const Workbook& book, const std::vector<NumberSh
                     if (!ok || index >= strings.size())
                         throw SpreadsheetError(QString::fromUtf8(spreadsheet_texts::kBadSharedString));
                     cells.add(row, column, strings[size_t(index)]);
-                } else if (type == QLatin1String("inlineStr")) {
+                } else if (kind == Kind::Inline) {
                     cells.add(row, column, inlineText);
-                } else if (type == QLatin1String("b")) {
+                } else if (kind == Kind::Boolean) {
                     if (!value.isEmpty())
                         cells.add(row, column, QString::fromUtf8(value.trimmed() == QLatin1String("1")
                                                                      ? spreadsheet_texts::kTrue
                                                                      : spreadsheet_texts::kFalse));
-                } else if (type == QLatin1String("d")) {
+                } else if (kind == Kind::IsoDate) {
                     cells.add(row, column, IsoDateText(value.trimmed()));
-                } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
+                } else if (kind == Kind::Text) {
                     cells.add(row, column, value);
                 } else if (!value.isEmpty()) {
                     bool ok = false;

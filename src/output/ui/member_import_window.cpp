@@ -232,10 +232,17 @@ void MemberImportWindow::run(bool dryRun)
         }
     };
     import.finishing = [this](const MemberImportResult& result) { finished(result); };
+    // whatever ends the import, the window is usable again afterwards
+    struct Usable {
+        MemberImportWindow* w;
+        ~Usable()
+        {
+            w->setEnabled(true);
+            w->progressArea_->hide();
+            w->working_ = false;
+        }
+    } usable{this};
     import.run(options, model_->mapping());
-    setEnabled(true);
-    progressArea_->hide();
-    working_ = false;
 }
 
 void MemberImportWindow::showProgress(int row, int lastRow)
@@ -250,10 +257,9 @@ void MemberImportWindow::finished(const MemberImportResult& result)
     setEnabled(true);
     progressArea_->hide();
     errors_->addItems(result.errors);
-    if (!result.errors.isEmpty()) {
-        pages_->setTabVisible(1, true);
+    pages_->setTabVisible(1, !result.errors.isEmpty());
+    if (!result.errors.isEmpty())
         pages_->setCurrentWidget(errorsPage_);
-    }
 }
 
 void MemberImportWindow::done(int result)

@@ -102,6 +102,13 @@ private:
     DataSet& d_;
 };
 
+// The member data set on no rows, ready for new members.
+void openEmpty(DataSet& members)
+{
+    members.setSelectSql(QStringList{QStringLiteral("SELECT * FROM UYE"), QStringLiteral("WHERE BLUYEKODU IS NULL")});
+    members.open();
+}
+
 QString databaseErrorText(const fb::FbError& e)
 {
     return LookUpErrorTable({e.message(), e.facts(), {}}).text;
@@ -144,10 +151,8 @@ MemberImportResult MemberImport::run(const MemberImportOptions& options, const I
     }
 
     DataSet& members = genel_.Uye_Ds;
-    if (!members.isActive()) {
-        members.setSelectSql(QStringList{QStringLiteral("SELECT * FROM UYE"), QStringLiteral("WHERE BLUYEKODU IS NULL")});
-        members.open();
-    }
+    if (!members.isActive())
+        openEmpty(members);
     const std::vector<PlannedField> fields = plan(members, mapping);
     const int nameField = members.fieldIndex(QStringLiteral("ADI"));
     const int surnameField = members.fieldIndex(QStringLiteral("SOYADI"));
@@ -213,6 +218,10 @@ MemberImportResult MemberImport::run(const MemberImportOptions& options, const I
                     break;
                 }
                 ++result.saved;
+                // the saved rows need not stay in memory: a long sheet would
+                // hold every member it made
+                if (result.saved % 1000 == 0 && members.state() == DataSetState::Browse)
+                    openEmpty(members);
             }
             if (progress)
                 progress(row, result.lastRow);

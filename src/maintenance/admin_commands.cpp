@@ -18,6 +18,7 @@
 #include "maintenance/document_commands.h"
 #include "maintenance/history_command.h"
 #include "maintenance/numbering_command.h"
+#include "maintenance/import_members_command.h"
 #include "maintenance/backup_commands.h"
 #include "maintenance/layout_commands.h"
 #include "maintenance/server_init.h"
@@ -52,6 +53,7 @@ const char* const kUsage =
     "  backup    veritabanlarını yedekler (--program-folder KLASÖR [--target KLASÖR])\n"
     "  restore   bir yedeği geri yükler (--record DOSYA.IBD ya da --set KLASÖR)\n"
     "  send-sms  toplu SMS dosyasını yazar ve SMS programını başlatır (tervona-admin send-sms)\n"
+    "  import-members  bir çalışma kitabından üye aktarır (tervona-admin import-members)\n"
     "Seçenekler: --program-folder KLASÖR (verilmezse TERVONA_PROGRAM_DIR), --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
@@ -295,6 +297,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return RunNumberingCommand(arguments.mid(1), out, err);
     if (arguments.value(0) == QLatin1String("send-sms"))
         return RunSmsCommand(arguments.mid(1), out, err);
+    if (arguments.value(0) == QLatin1String("import-members"))
+        return RunImportMembersCommand(arguments.mid(1), out, err);
     if (IsBackupCommand(arguments.value(0)))
         return RunBackupCommand(arguments.value(0), arguments.mid(1), out, err);
     Options o;

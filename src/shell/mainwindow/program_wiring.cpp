@@ -60,6 +60,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wireHistoryWindows();
     wireNumberingWindows();
     wireStatistics();
+    wireMemberImport();
     wirePrinting();
     wireBackup();
     wireMessaging();
@@ -192,6 +193,13 @@ void ProgramWiring::wireStatistics()
     window_.setActionHandler(MenuAction::Statistics, [this](const MenuItem& item) {
         statisticsWindows_.showStatistics(item.actionArgument, &window_);
     });
+}
+
+void ProgramWiring::wireMemberImport()
+{
+    memberImportWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::MemberImport); };
+    window_.setActionHandler(MenuAction::MemberImport,
+                             [this](const MenuItem&) { memberImportWindows_.showImport(&window_); });
 }
 
 void ProgramWiring::wirePrinting()

@@ -16,6 +16,7 @@
 #include "members/ui/transfer_windows.h"
 #include "messaging/messaging_module.h"
 #include "messaging/ui/messaging_windows.h"
+#include "output/ui/member_import_windows.h"
 #include "reference/reference_module.h"
 #include "reference/ui/reference_windows.h"
 #include "shell/login/login_windows.h"
@@ -51,6 +52,7 @@ private:
     void wireHistoryWindows();
     void wireNumberingWindows();
     void wireStatistics();
+    void wireMemberImport();
     void wirePrinting();
     void wireBackup();
     void wireMessaging();
@@ -86,6 +88,7 @@ private:
     NumberingWindows numberingWindows_{numbering_, memberWindows_};
     StatisticsWindows statisticsWindows_{genel_};
     MessagingWindows messagingWindows_{messaging_, referenceWindows_};
+    MemberImportWindows memberImportWindows_{members_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

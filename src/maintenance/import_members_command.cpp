@@ -1,0 +1,176 @@
+#include "maintenance/import_members_command.h"
+
+#include "maintenance/exit_status.h"
+
+#include "common/error_table.h"
+#include "common/folders.h"
+#include "common/open_forms.h"
+#include "common/user_dialogs.h"
+#include "data/d_dosya.h"
+#include "data/d_genel.h"
+#include "data/data_error.h"
+#include "data/fb/fb_error.h"
+#include "members/members_module.h"
+#include "output/member_import.h"
+#include "output/member_import_mapping.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace tervona {
+
+namespace {
+
+constexpr int kImportedWithProblems = 1;
+
+const char* const kUsage =
+    "Kullanım: tervona-admin import-members DOSYA --program-folder KLASÖR --password PAROLA\n"
+    "            [--sheet N] [--mapping INI] [--no-header] [--dry-run]\n"
+    "  DOSYA      .xls, .xlsx ya da .ods çalışma kitabı\n"
+    "  --sheet    bilgilerin alınacağı çalışma sayfası (1'den başlar, verilmezse 1)\n"
+    "  --mapping  alan eşleştirme dosyası (verilmezse Data/Ini/ExcelTransfer0.Ini)\n"
+    "  --no-header  ilk satır başlık değil, o da aktarılır\n"
+    "  --dry-run  hiçbir şey kaydetmeden her satırı denetler\n";
+
+// Messages for the clerk go to the error stream; nothing the import does
+// asks a question.
+class StreamDialogs : public UserDialogs {
+public:
+    explicit StreamDialogs(QTextStream& err) : err_(err) {}
+    void information(const QString&, const QString& text) override
+    {
+        QString t = text;
+        err_ << t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
+        err_.flush();
+    }
+    DialogAnswer askYesNo(const QString&, const QString&, DialogAnswer) override { return DialogAnswer::No; }
+    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Cancel; }
+    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    QTextStream& err_;
+};
+
+struct Options {
+    QString file;
+    QString programFolder;
+    QString password;
+    QString mapping;
+    int sheet = 1;
+    bool headings = true;
+    bool dryRun = false;
+};
+
+bool parse(const QStringList& arguments, Options& o, QString& problem)
+{
+    QCommandLineParser p;
+    p.addPositionalArgument(QStringLiteral("file"), QString());
+    for (const char* name : {"program-folder", "password", "sheet", "mapping"})
+        p.addOption({QLatin1String(name), QString(), QStringLiteral("value")});
+    p.addOption({QStringLiteral("no-header"), QString()});
+    p.addOption({QStringLiteral("dry-run"), QString()});
+    if (!p.parse(QStringList{QStringLiteral("tervona-admin import-members")} + arguments)) {
+        problem = p.errorText();
+        return false;
+    }
+    if (p.positionalArguments().size() != 1) {
+        problem = QStringLiteral("Bir çalışma kitabı dosyası verilmeli.");
+        return false;
+    }
+    o.file = p.positionalArguments().first();
+    o.programFolder = p.value(QStringLiteral("program-folder"));
+    if (o.programFolder.isEmpty())
+        o.programFolder = qEnvironmentVariable("TERVONA_PROGRAM_DIR");
+    o.password = p.value(QStringLiteral("password"));
+    o.mapping = p.value(QStringLiteral("mapping"));
+    o.headings = !p.isSet(QStringLiteral("no-header"));
+    o.dryRun = p.isSet(QStringLiteral("dry-run"));
+    if (p.isSet(QStringLiteral("sheet"))) {
+        bool ok = false;
+        o.sheet = p.value(QStringLiteral("sheet")).toInt(&ok);
+        if (!ok || o.sheet < 1 || o.sheet > 100) {
+            problem = QStringLiteral("--sheet 1 ile 100 arasında bir sayı olmalı.");
+            return false;
+        }
+    }
+    if (o.programFolder.isEmpty() || o.password.isEmpty()) {
+        problem = QStringLiteral("--program-folder ve --password verilmeli.");
+        return false;
+    }
+    return true;
+}
+
+int statusOf(const MemberImportResult& r)
+{
+    using Outcome = MemberImportResult::Outcome;
+    if (r.outcome == Outcome::NotStarted || r.outcome == Outcome::Unreadable)
+        return kFailed;
+    if (r.saved == 0 && r.lastRow >= r.firstRow)
+        return kFailed;
+    return r.errors.isEmpty() && r.outcome == Outcome::Finished ? kDone : kImportedWithProblems;
+}
+
+} // namespace
+
+int RunImportMembersCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    Options o;
+    QString problem;
+    if (!parse(arguments, o, problem)) {
+        err << problem << "\n" << kUsage;
+        err.flush();
+        return kFailed;
+    }
+    if (!QFileInfo(o.programFolder).isDir()) {
+        err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
+        err.flush();
+        return kFailed;
+    }
+    setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
+    StreamDialogs dialogs(err);
+    ScopedUserDialogs use(dialogs);
+    int status = kFailed;
+    try {
+        const ImportMapping mapping = o.mapping.isEmpty()
+                                          ? BuildImportMapping(0)
+                                          : BuildImportMapping(o.mapping, ImportOperationFields(0));
+        D_Dosya dosya;
+        D_Genel genel(dosya);
+        genel.Connect(ConnectMode::Server, QString(), o.password);
+        {
+            MembersModule members(genel);
+            OpenFormScope importMode{QLatin1String(kSpreadsheetImportFormName)};
+            MemberImport import(genel);
+            import.progress = [&err](int row, int last) {
+                if (row % 500 == 0 || row == last) {
+                    err << "Satır " << row << " / " << last << "\n";
+                    err.flush();
+                }
+            };
+            MemberImportOptions options;
+            options.fileName = o.file;
+            options.sheet = o.sheet;
+            options.firstRowHeadings = o.headings;
+            options.dryRun = o.dryRun;
+            const MemberImportResult result = import.run(options, mapping);
+            for (const QString& line : result.errors)
+                out << line << "\n";
+            if (result.outcome != MemberImportResult::Outcome::NotStarted
+                && result.outcome != MemberImportResult::Outcome::Unreadable)
+                err << (o.dryRun ? "Denetlenen satır: " : "Kaydedilen üye: ") << result.saved << "\n";
+            if (statusOf(result) == kFailed && result.outcome == MemberImportResult::Outcome::Finished)
+                err << "Hiçbir üye aktarılamadı.\n";
+            status = statusOf(result);
+        }
+        genel.Disconnect();
+    } catch (const fb::FbError& e) {
+        err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
+    } catch (const DataError& e) {
+        err << e.message() << "\n";
+    }
+    out.flush();
+    err.flush();
+    return status;
+}
+
+} // namespace tervona

@@ -17,6 +17,7 @@
 #include "data/fb/fb_transaction.h"
 #include "maintenance/document_commands.h"
 #include "maintenance/history_command.h"
+#include "maintenance/import_previous_command.h"
 #include "maintenance/backup_commands.h"
 #include "maintenance/layout_commands.h"
 #include "maintenance/server_init.h"
@@ -48,6 +49,7 @@ const char* const kUsage =
     "            (--member ÜYE-KODU ve/veya --since GG.AA.YYYY)\n"
     "  backup    veritabanlarını yedekler (--program-folder KLASÖR [--target KLASÖR])\n"
     "  restore   bir yedeği geri yükler (--record DOSYA.IBD ya da --set KLASÖR)\n"
+    "  import-previous  önceki sürümün tablolarını aktarır (tervona-admin import-previous)\n"
     "Seçenekler: --program-folder KLASÖR (verilmezse TERVONA_PROGRAM_DIR), --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
     "            --server SUNUCU[/PORT] --folder YOL (info ve upgrade sunucudaki veritabanında)\n";
@@ -287,6 +289,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return RunLayoutCommand(arguments.mid(1), out, err);
     if (arguments.value(0) == QLatin1String("document"))
         return RunDocumentCommand(arguments.mid(1), out, err);
+    if (arguments.value(0) == QLatin1String("import-previous"))
+        return RunImportPreviousCommand(arguments.mid(1), out, err);
     if (IsBackupCommand(arguments.value(0)))
         return RunBackupCommand(arguments.value(0), arguments.mid(1), out, err);
     Options o;

@@ -58,6 +58,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wireHistoryWindows();
     wirePrinting();
     wireBackup();
+    wirePreviousVersion();
     wireLogin();
     wireFirstStartDatabases();
     wireExitAtLogin();
@@ -201,6 +202,13 @@ void ProgramWiring::wireBackup()
             backup_.restore();
     };
     window_.steps().backupReminder = [this] { backup_.autoBackupCheck(QDate::currentDate()); };
+}
+
+void ProgramWiring::wirePreviousVersion()
+{
+    previousVersionWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::VersionImport); };
+    window_.setActionHandler(MenuAction::VersionImport,
+                             [this](const MenuItem&) { previousVersionWindows_.showUpgrade(&window_); });
 }
 
 void ProgramWiring::wireLogin()

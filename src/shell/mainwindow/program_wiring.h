@@ -4,6 +4,7 @@
 #include "members/member_history.h"
 #include "backup/backup_module.h"
 #include "backup/ui/backup_windows.h"
+#include "maintenance/previous_version/ui/previous_version_windows.h"
 #include "members/members_module.h"
 #include "members/payments_module.h"
 #include "members/transfers_module.h"
@@ -46,6 +47,7 @@ private:
     void wireHistoryWindows();
     void wirePrinting();
     void wireBackup();
+    void wirePreviousVersion();
     void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
@@ -73,6 +75,7 @@ private:
     TransferWindows transferWindows_{transfers_, memberWindows_};
     MemberHistoryWindows historyWindows_{history_, memberWindows_};
     BackupWindows backupWindows_{backup_};
+    PreviousVersionWindows previousVersionWindows_{genel_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

@@ -7,7 +7,7 @@ namespace tervona {
 const std::vector<PreviousTable>& PreviousTables()
 {
     static const std::vector<PreviousTable> tables = {
-        {"uye.DB", false, "UYE", &D_Genel::Uye_Ds, "Üye Bilgileri Aktarılıyor... ", {"ADI", "SOYADI"},
+        {"uye.DB", false, "UYE", &D_Genel::Uye_Ds, "Üye Bilgileri Aktarılıyor... ", "BLUYEKODU", "UYE_GEN", {"ADI", "SOYADI"},
          {
              {"UYENO", "UYENO"},           {"SUBEKODU", "SUBEKODU"},       {"SUBEUYENO", "SUBEUYENO"},
              {"SUBEADI", "SUBEADI"},       {"FORMNO", "FORMNO"},           {"TCKIMLIK", "TCKIMLIKNO"},
@@ -36,7 +36,7 @@ const std::vector<PreviousTable>& PreviousTables()
              {"LOJIK3", "SUBEGYK"},        {"NUMBER1", "ISTIFANO"},        {"NUMBER2", "ISTIFAFORMNO"},
              {"DATE1", "ISTIFATARIHI"},
          }},
-        {"sube.DB", true, "SUBE", &D_Genel::Sube_Ds, "Şubeler Aktarılıyor... ", {"SUBEKODU", "SUBEADI"},
+        {"sube.DB", true, "SUBE", &D_Genel::Sube_Ds, "Şubeler Aktarılıyor... ", "BLSUBEKODU", "SUBE_GEN", {"SUBEKODU", "SUBEADI"},
          {
              {"SUBEADI", "SUBEADI"},       {"SUBEKODU", "SUBEKODU"},       {"SUBEUZUNADI", "SUBEUZUNADI"},
              {"KURTAR", "KURULUSTARIHI"},  {"SUBETEL1", "TELEFON1"},       {"SUBETEL2", "TELEFON2"},
@@ -44,16 +44,16 @@ const std::vector<PreviousTable>& PreviousTables()
              {"SUBEHESAP3", "HESAPNO3"},   {"SUBEEMAIL", "EMAIL"},         {"SUBEWEB", "WEB"},
              {"ADRES", "ADRES"},           {"NOT", "ACIKLAMA"},            {"ALPHA1", "SUBEOZELKODU"},
          }},
-        {"kurum.DB", false, "KURUM", &D_Genel::Kurum_Ds, "Kurumlar Aktarılıyor... ", {"KURADI"},
+        {"kurum.DB", false, "KURUM", &D_Genel::Kurum_Ds, "Kurumlar Aktarılıyor... ", "BLKURUMKODU", "KURUM_GEN", {"KURADI"},
          {
              {"KURADI", "KURUMADI"},       {"HIZKOLU", "HIZMETKOLU"},      {"KURKODU", "KURUMKODU"},
              {"ILKODU", "ILKODU"},         {"ILCEKODU", "ILCEKODU"},       {"ACIKLAMA", "ACIKLAMA"},
          }},
-        {"isyeri.DB", false, "ISYERI", &D_Genel::Isyeri_Ds, "İşyeri Kayıtları Aktarılıyor... ", {"ISYERIADI"},
+        {"isyeri.DB", false, "ISYERI", &D_Genel::Isyeri_Ds, "İşyeri Kayıtları Aktarılıyor... ", "BLISYERIKODU", "ISYERI_GEN", {"ISYERIADI"},
          {{"ISYERIADI", "ISYERIADI"}, {"ISYERIKODU", "ISYERIKODU"}}},
-        {"isyeritipi.DB", false, "ISYERITIPI", &D_Genel::IsyeriTipi_Ds, "İşyeri Tipi Kayıtları Aktarılıyor... ",
+        {"isyeritipi.DB", false, "ISYERITIPI", &D_Genel::IsyeriTipi_Ds, "İşyeri Tipi Kayıtları Aktarılıyor... ", "BLISTIPKODU", "ISYERITIPI_GEN",
          {"ISYERITIPI"}, {{"ISYERITIPI", "ISYERITIPI"}, {"ACIKLAMA", "ACIKLAMA"}}},
-        {"unvan.DB", false, "UNVAN", &D_Genel::Unvan_Ds, "Ünvan Kayıtları Aktarılıyor... ", {"UNVANI"},
+        {"unvan.DB", false, "UNVAN", &D_Genel::Unvan_Ds, "Ünvan Kayıtları Aktarılıyor... ", "BLUNVANKODU", "UNVAN_GEN", {"UNVANI"},
          {{"UNVANI", "UNVAN"}, {"UNVANKODU", "UNVANKODU"}}},
     };
     return tables;

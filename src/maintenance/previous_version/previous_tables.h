@@ -24,6 +24,9 @@ struct PreviousTable {
     const char* target;
     DataSet D_Genel::*dataSet;
     const char* progressText;
+    // the record key and the generator it is drawn from
+    const char* keyColumn;
+    const char* generator;
     std::vector<const char*> namingColumns;
     std::vector<ColumnMapping> columns;
 };

@@ -134,6 +134,7 @@ struct SavedDataSet {
     QStringList select;
     bool active;
     bool autoCommit;
+    std::function<UpdateConflictChoice(DataSet&, const UpdateConflict&)> onUpdateConflict;
 };
 
 } // namespace
@@ -212,9 +213,11 @@ ImportResult RunPreviousVersionImport(D_Genel& genel, const PreviousVersionTable
     std::vector<SavedDataSet> saved;
     for (const PreviousTable& t : tables) {
         DataSet& ds = genel.*(t.dataSet);
-        saved.push_back({&ds, ds.selectSql(), ds.isActive(), ds.autoCommit});
+        saved.push_back({&ds, ds.selectSql(), ds.isActive(), ds.autoCommit, ds.onUpdateConflict});
         // one commit at the end, whatever the data set does otherwise
         ds.autoCommit = false;
+        // new rows only: nobody else can have changed them meanwhile
+        ds.onUpdateConflict = nullptr;
     }
     const auto restore = [&saved] {
         for (const SavedDataSet& s : saved) {
@@ -222,6 +225,7 @@ ImportResult RunPreviousVersionImport(D_Genel& genel, const PreviousVersionTable
             if (ds.isEditing())
                 ds.cancel();
             ds.autoCommit = s.autoCommit;
+            ds.onUpdateConflict = s.onUpdateConflict;
             ds.close();
             ds.setSelectSql(s.select);
             if (s.active)
@@ -247,8 +251,16 @@ ImportResult RunPreviousVersionImport(D_Genel& genel, const PreviousVersionTable
             }
             if (progress.tableStarted)
                 progress.tableStarted(QString::fromUtf8(t.progressText), source.recordCount());
-            for (record = 0; record < source.recordCount(); ++record) {
+            // The keys of the table are drawn from its generator at once, as
+            // one block; the rules then find each row's key given.
+            const int keyField = ds.fieldIndex(QLatin1String(t.keyColumn));
+            const int count = source.recordCount();
+            const qint64 firstKey =
+                count > 0 ? qint64(genel.NewKodu(count, QLatin1String(t.generator))) - count + 1 : 0;
+            for (record = 0; record < count; ++record) {
                 ds.append();
+                if (keyField >= 0)
+                    ds.field(keyField).setValue(double(firstKey + record));
                 for (const Column& c : columns)
                     ds.field(c.target).setValue(converted(source.value(record, c.source), c.sourceType, ds.fieldDef(c.target)));
                 ds.post();

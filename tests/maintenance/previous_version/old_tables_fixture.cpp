@@ -179,7 +179,7 @@ OldRow OldMember(int n)
             row[i] = (QStringLiteral("%1%2").arg(c.name.left(std::max(1, c.length - 3))).arg(n)).left(c.length);
             break;
         case Date:
-            row[i] = QDate(1960 + n, 1 + n % 12, 1 + n % 28);
+            row[i] = QDate(1960 + n % 40, 1 + n % 12, 1 + n % 28);
             break;
         case Logical:
             row[i] = n % 2 == 1;

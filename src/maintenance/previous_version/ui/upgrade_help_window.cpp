@@ -36,6 +36,7 @@ UpgradeHelpWindow::UpgradeHelpWindow(QWidget* parent) : QDialog(parent)
     auto* text = new QPlainTextEdit(helpText(), this);
     text->setObjectName(QStringLiteral("YardimMemo"));
     text->setReadOnly(true);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(text, 1);
     auto* line = new QHBoxLayout;
     line->addStretch(1);

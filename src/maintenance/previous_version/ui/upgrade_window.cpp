@@ -138,6 +138,8 @@ void UpgradeWindow::upgrade()
     };
     const ImportResult result = RunPreviousVersionImport(genel_, *tables, progress);
     progressText_->setText(result.committed ? result.message : QStringLiteral("Aktarım durduruldu."));
+    // a stopped import wrote nothing: no bar half way
+    progress_->setVisible(result.committed);
     setWorking(false);
     InfoBox(result.message);
 }

@@ -64,6 +64,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wirePrinting();
     wireBackup();
     wireMessaging();
+    wirePreviousVersion();
     wireLogin();
     wireFirstStartDatabases();
     wireExitAtLogin();
@@ -242,6 +243,13 @@ void ProgramWiring::wireMessaging()
     memberWindows_.openBulkSms = [this](QWidget* list, const QString& memberKeys, bool birthday) {
         messagingWindows_.showBulkSmsFor(list, memberKeys, birthday);
     };
+}
+
+void ProgramWiring::wirePreviousVersion()
+{
+    previousVersionWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::VersionImport); };
+    window_.setActionHandler(MenuAction::VersionImport,
+                             [this](const MenuItem&) { previousVersionWindows_.showUpgrade(&window_); });
 }
 
 void ProgramWiring::wireLogin()

@@ -4,6 +4,7 @@
 #include "members/member_history.h"
 #include "backup/backup_module.h"
 #include "backup/ui/backup_windows.h"
+#include "maintenance/previous_version/ui/previous_version_windows.h"
 #include "members/members_module.h"
 #include "members/numbering_module.h"
 #include "members/ui/numbering_windows.h"
@@ -56,6 +57,7 @@ private:
     void wirePrinting();
     void wireBackup();
     void wireMessaging();
+    void wirePreviousVersion();
     void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
@@ -89,6 +91,7 @@ private:
     StatisticsWindows statisticsWindows_{genel_};
     MessagingWindows messagingWindows_{messaging_, referenceWindows_};
     MemberImportWindows memberImportWindows_{members_};
+    PreviousVersionWindows previousVersionWindows_{genel_};
     LoginWindows loginWindows_{genel_, users_};
 };
 

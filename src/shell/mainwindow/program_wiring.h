@@ -17,6 +17,10 @@
 #include "shell/login/users_module.h"
 #include "shell/settings/settings_module.h"
 #include "shell/settings/settings_windows.h"
+#include "utilities/notes_module.h"
+#include "utilities/tools_module.h"
+#include "utilities/ui/note_windows.h"
+#include "utilities/ui/tools_windows.h"
 
 namespace tervona {
 
@@ -49,6 +53,8 @@ private:
     void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
+    void wireNotes();
+    void wireTools();
 
     TervonaApplication& application_;
     MainWindow& window_;
@@ -65,6 +71,8 @@ private:
     DocumentsModule documents_;
     MemberHistoryModule history_;
     BackupModule backup_;
+    NotesModule notes_;
+    ToolsModule tools_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
@@ -74,6 +82,8 @@ private:
     MemberHistoryWindows historyWindows_{history_, memberWindows_};
     BackupWindows backupWindows_{backup_};
     LoginWindows loginWindows_{genel_, users_};
+    NoteWindows noteWindows_{notes_};
+    ToolsWindows toolsWindows_{tools_};
 };
 
 // The administrator password of the databases the program makes on its

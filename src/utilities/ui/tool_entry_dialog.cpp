@@ -4,6 +4,7 @@
 #include "uicore/window_parts.h"
 #include "utilities/ui/shortcut_field.h"
 
+#include <QLabel>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -71,7 +72,10 @@ void ToolEntryDialog::fill(const QString& caption, const QString& fileName, cons
                            bool captionEditable)
 {
     caption_->setText(caption);
-    caption_->setReadOnly(!captionEditable);
+    if (captionEditable)
+        caption_->setReadOnly(false);
+    else
+        MakeShownOnly(caption_);
     path_->setText(fileName);
     shortcut_->setShortcutText(shortCut);
 }

@@ -6,6 +6,7 @@
 #include "utilities/tools_module.h"
 #include "utilities/ui/tool_entry_dialog.h"
 
+#include <QLabel>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>

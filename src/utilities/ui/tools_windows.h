@@ -2,11 +2,10 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QMenu>
 #include <QPointer>
 
 #include <functional>
-
-class QMenu;
 
 namespace tervona {
 

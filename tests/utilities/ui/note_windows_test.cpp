@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -82,7 +83,7 @@ qint64 dayOf(QDate d)
 TEST(NoteWindows, LoadingPlacesShowsAndSkips)
 {
     NotesRig rig;
-    rig.write(QStringLiteral("1.INI"), noteBytes(40, 60, dayOf(kToday), "15", "30", "D_NOT=bir^Miki^Müç\r\n"));
+    rig.write(QStringLiteral("1.INI"), noteBytes(40, 60, dayOf(kToday), "15", "30", "D_NOT=bir^Miki^M\xFC\xE7\r\n"));
     rig.write(QStringLiteral("2.INI"), noteBytes(1500, 2000, dayOf(kToday), "09", "00", "D_GOSTER=0\r\nD_ALARM=0\r\n"));
     rig.write(QStringLiteral("3.INI"), noteBytes(10, 10, dayOf(kToday), "99", "00"));
     rig.write(QStringLiteral("4.INI"), noteBytes(-900, -40, dayOf(kToday), "08", "00"));
@@ -140,6 +141,8 @@ TEST(NoteWindows, NewNoteThroughTheDialog)
         FindChild<QPlainTextEdit>(dialog, QStringLiteral("HatirlatmaMemo"))->setPlainText(QStringLiteral("Aidat\nlistesi\nbasılacak"));
         dialog->show();
         SaveScreenshot(dialog, QStringLiteral("note_dialog"));
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         QTest::keyClick(dialog, Qt::Key_F2);
         return dialog->result();
     };

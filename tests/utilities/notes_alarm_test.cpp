@@ -7,7 +7,9 @@
 #include "common/scripted_dialogs.h"
 #include "file_bytes.h"
 
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -225,4 +227,31 @@ TEST(NoteDelete, NoKeepsTheFileYesDeletesIt)
     EXPECT_EQ(dialogs.shown()[0].text, QStringLiteral("Not Silinsin mi?"));
     EXPECT_EQ(dialogs.shown()[0].caption, QStringLiteral("Soru"));
     EXPECT_EQ(dialogs.shown()[0].preselected, DialogAnswer::No);
+}
+
+TEST(NoteAlarmTimer, RunsEveryIntervalWhileActiveOnly)
+{
+    AlarmRig rig;
+    rig.add(QStringLiteral("a.INI"), kToday, QTime(9, 0));
+    rig.clock = QDateTime(kToday, QTime(9, 30));
+    const auto runFor = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    rig.notes.setKontrolAraligi(40);
+    runFor(150);
+    EXPECT_EQ(rig.sounds, 0);  // not active yet
+    rig.notes.setActive(true);
+    runFor(150);
+    EXPECT_GE(rig.sounds, 2);
+    // a new interval restarts the timer with that period
+    rig.notes.setKontrolAraligi(60000);
+    const int before = rig.sounds;
+    runFor(150);
+    EXPECT_EQ(rig.sounds, before);
+    rig.notes.setActive(false);
+    rig.notes.setKontrolAraligi(40);
+    runFor(150);
+    EXPECT_EQ(rig.sounds, before);
 }

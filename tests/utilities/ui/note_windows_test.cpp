@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -310,4 +311,23 @@ TEST(NoteWindows, WithoutOwnerTheOperationsFail)
     EXPECT_THROW(windows.NotlariYukle(), std::runtime_error);
     EXPECT_THROW(windows.YeniNotEkle(), std::runtime_error);
     EXPECT_THROW(windows.NotlariGoster(), std::runtime_error);
+}
+
+TEST(NoteWindows, DraggingTheBodyMovesTheWindow)
+{
+    NotesRig rig;
+    rig.write(QStringLiteral("a.INI"), noteBytes(100, 100, dayOf(kToday), "09", "00"));
+    rig.windows.NotlariYukle();
+    NoteWindow* note = rig.window(QStringLiteral("a.INI"));
+    const QPoint start = note->pos();
+    const QPointF local(60, 120);
+    const QPointF global = note->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(note, &press);
+    const QPointF to = global + QPointF(150, 40);
+    QMouseEvent move(QEvent::MouseMove, local + QPointF(150, 40), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(note, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(note, &release);
+    EXPECT_EQ(note->pos(), start + QPoint(150, 40));
 }

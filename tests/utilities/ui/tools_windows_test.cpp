@@ -12,6 +12,8 @@
 #include "screenshots.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -235,4 +237,35 @@ TEST(ToolsWindows, EntryDialogBrowseEmptyNameAndNoSelection)
     EXPECT_EQ(rig.dialogs.shown()[1].text, QStringLiteral("Düzenlenecek elemanı seçiniz."));
     EXPECT_EQ(rig.dialogs.shown()[1].caption, QStringLiteral("Bilgi"));
     EXPECT_EQ(rig.menu.actions().size(), 5);
+}
+
+TEST(ToolsWindows, UserToolTakesTheIconOfItsDesktopEntry)
+{
+    QTemporaryDir data;
+    const QString program = data.filePath(QStringLiteral("hesapci"));
+    writeBytes(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString iconFile = data.filePath(QStringLiteral("hesapci.png"));
+    ASSERT_TRUE(picture.save(iconFile));
+    QDir().mkpath(data.filePath(QStringLiteral("applications")));
+    writeBytes(data.filePath(QStringLiteral("applications/hesapci.desktop")),
+               ("[Desktop Entry]\nType=Application\nName=Hesapçı\nExec=" + program.toUtf8() + " %f\nIcon=" +
+                iconFile.toUtf8() + "\n"));
+    const QByteArray oldHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+
+    ToolsRig rig;
+    rig.tools.Tanimlar = {{QStringLiteral("Hesapçı"), QString(), -1, QString(), program},
+                          {QStringLiteral("Yok"), QString(), -1, QString(), data.filePath(QStringLiteral("yok"))}};
+    rig.tools.writeFiles();
+    rig.windows.AraclarYukle();
+    const QList<QAction*> actions = rig.menu.actions();
+    EXPECT_FALSE(actions[actions.size() - 2]->icon().isNull());
+    EXPECT_TRUE(actions.last()->icon().isNull());
+    if (oldHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldHome);
 }

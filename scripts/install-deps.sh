@@ -10,6 +10,7 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-charts-dev libqt6charts6 libqt6opengl6-dev libgl-dev qt6-translations-l10n
+  qt6-multimedia-dev
   firebird3.0-server firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   zlib1g-dev pxlib-dev libfreexl-dev
   python3-openpyxl python3-odf python3-xlwt

@@ -111,7 +111,13 @@ int RunTervona(int& argc, char** argv, const std::function<void()>& beforeEventL
     // can still come up after it, when the error that closed the program
     // arose while that window was being opened: quitting ends every loop
     // running now, and a loop started later returns at once.
-    window.onClosing = [] { QCoreApplication::quit(); };
+    // What the wiring does as the window closes (the notes save their
+    // windows) comes first.
+    window.onClosing = [wired = window.onClosing] {
+        if (wired)
+            wired();
+        QCoreApplication::quit();
+    };
     // A desktop logout, "systemctl stop" or Ctrl+C ends the program as
     // "Kapat" does, without its question, in whatever window it is.
     terminationSignals.onSignal = [&window, &genel](int signal) {

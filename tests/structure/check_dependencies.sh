@@ -28,7 +28,7 @@ hits=$(grep -rnE '#include *"(dataui|uicore|shell|members|reference|output|print
 [ -z "$hits" ] || fail "data/ includes layers above it:
 $hits"
 
-for feature in members reference output backup messaging maintenance/previous_version; do
+for feature in members reference output backup messaging maintenance/previous_version utilities; do
     hits=$(grep -nE '#include *"([a-z]+/ui/|dataui/|uicore/)' "$src/$feature"/*.cpp "$src/$feature"/*.h 2>/dev/null)
     [ -z "$hits" ] || fail "the rules of $feature/ include windows:
 $hits"

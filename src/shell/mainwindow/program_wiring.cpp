@@ -22,8 +22,11 @@
 #include "shell/tervona_application.h"
 #include "uicore/form_registry.h"
 #include "uicore/wait_form.h"
+#include "utilities/ui/tool_icon.h"
 
 #include <QDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QDir>
 #include <QTimer>
 
@@ -68,6 +71,8 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
     wireLogin();
     wireFirstStartDatabases();
     wireExitAtLogin();
+    wireNotes();
+    wireTools();
 }
 
 void ProgramWiring::wireErrorHandler()
@@ -327,6 +332,35 @@ void ProgramWiring::wireExitAtLogin()
         if (login)
             login();
     };
+}
+
+void ProgramWiring::wireNotes()
+{
+    noteWindows_.setParentForm(&window_, [this] {
+        const auto* label = window_.findChild<QLabel*>(QStringLiteral("Label1"));
+        return label ? label->text() : QString();
+    });
+    noteWindows_.dress = [this](QWidget* dialog) { FormAyar(&window_, dialog); };
+    window_.steps().startNotes = [this] {
+        noteWindows_.start(NotesFolder(), ProgramFolder() + QStringLiteral("not.dat"));
+    };
+    window_.onClosing = [this] { noteWindows_.TumNotlariKaydet(); };
+    window_.setActionHandler(MenuAction::NewNote, [this](const MenuItem&) { noteWindows_.YeniNotEkle(); });
+    window_.setActionHandler(MenuAction::ShowNotes, [this](const MenuItem&) { noteWindows_.NotlariGoster(); });
+    window_.setActionHandler(MenuAction::HideNotes, [this](const MenuItem&) { noteWindows_.NotlariGizle(); });
+}
+
+void ProgramWiring::wireTools()
+{
+    tools_.SbtFileName = IniFolder() + QStringLiteral("AraclarSabit.Ini");
+    tools_.TnmFileName = IniFolder() + QStringLiteral("AraclarTanim.Ini");
+    tools_.showCalculator = [this] { toolsWindows_.showCalculator(&window_); };
+    toolsWindows_.dress = [this](QWidget* w) { FormAyar(&window_, w); };
+    toolsWindows_.builtInIcon = [](int imageIndex) { return BuiltInToolIcon(imageIndex); };
+    toolsWindows_.setMenu(window_.findChild<QMenu*>(QStringLiteral("Araclar1_Menu")));
+    toolsWindows_.AraclarYukle();
+    window_.setActionHandler(MenuAction::EditToolsMenu,
+                             [this](const MenuItem&) { toolsWindows_.MenuDuzenle(&window_); });
 }
 
 } // namespace tervona

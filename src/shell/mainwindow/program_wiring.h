@@ -24,6 +24,10 @@
 #include "shell/login/users_module.h"
 #include "shell/settings/settings_module.h"
 #include "shell/settings/settings_windows.h"
+#include "utilities/notes_module.h"
+#include "utilities/tools_module.h"
+#include "utilities/ui/note_windows.h"
+#include "utilities/ui/tools_windows.h"
 
 namespace tervona {
 
@@ -61,6 +65,8 @@ private:
     void wireLogin();
     void wireFirstStartDatabases();
     void wireExitAtLogin();
+    void wireNotes();
+    void wireTools();
 
     TervonaApplication& application_;
     MainWindow& window_;
@@ -79,6 +85,8 @@ private:
     BackupModule backup_;
     NumberingModule numbering_;
     MessagingModule messaging_;
+    NotesModule notes_;
+    ToolsModule tools_;
 
     SettingsWindows settingsWindows_{settings_};
     ReferenceWindows referenceWindows_{reference_};
@@ -93,6 +101,8 @@ private:
     MemberImportWindows memberImportWindows_{members_};
     PreviousVersionWindows previousVersionWindows_{genel_};
     LoginWindows loginWindows_{genel_, users_};
+    NoteWindows noteWindows_{notes_};
+    ToolsWindows toolsWindows_{tools_};
 };
 
 // The administrator password of the databases the program makes on its

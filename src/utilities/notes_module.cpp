@@ -58,7 +58,7 @@ int NotesModule::EskiNotKaydet(const QString& oldFile)
     QFile file(oldFile);
     if (!file.exists())
         return 0;
-    int written = 0;
+    QStringList written;
     if (file.open(QIODevice::ReadOnly)) {
         EnsureFolder(folder_);
         // record by record, so a file of any size reads in bounded steps
@@ -68,14 +68,20 @@ int NotesModule::EskiNotKaydet(const QString& oldFile)
                 break;  // the end, or a broken last record: the conversion stops
             const OldNoteRecord record = DecodeOldNotes(bytes).records.front();
             const QString name = NewNoteFileName(folder_, now(), random);
-            if (!OldNoteToNoteFile(record).save(notePath(name)))
-                break;
-            ++written;
+            if (!OldNoteToNoteFile(record).save(notePath(name))) {
+                // A note that cannot be written (a full disk, a folder that
+                // cannot be made) must not cost the old file: it stays for
+                // the next start, and what this pass wrote goes again.
+                for (const QString& done : written)
+                    QFile::remove(notePath(done));
+                return 0;
+            }
+            written.append(name);
         }
         file.close();
     }
     file.remove();
-    return written;
+    return int(written.size());
 }
 
 QStringList NotesModule::noteFileNames() const

@@ -75,7 +75,9 @@ public:
 
     // Turns the old notes file into note files, then deletes it; a missing
     // file does nothing. A broken record ends the conversion after the
-    // notes written so far. Gives the number of notes written.
+    // notes written so far. When a note file cannot be written, the notes
+    // of this pass are taken back and the old file stays. Gives the number
+    // of notes written.
     int EskiNotKaydet(const QString& oldFile);
 
     // The note files of the folder, by name (in order of creation).

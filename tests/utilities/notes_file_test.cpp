@@ -252,3 +252,16 @@ TEST(OldNotesFile, UnusableDateOrTimeLeavesItsKeysOut)
     EXPECT_EQ(c.day, 0);
     EXPECT_EQ(c.hour, 8);
 }
+
+TEST(OldNotesFile, ANoteThatCannotBeWrittenKeepsTheOldFile)
+{
+    NotesFolder f;
+    // a file where the notes folder should be: no note can be written
+    writeBytes(f.dir.filePath(QStringLiteral("Notlar")), "engel");
+    const QString old = f.dir.filePath(QStringLiteral("not.dat"));
+    const QByteArray bytes = EncodeOldNoteRecord({1, 2, 39512, 0.5, true, QStringLiteral("a")}) +
+                             EncodeOldNoteRecord({3, 4, 39513, 0.5, true, QStringLiteral("b")});
+    writeBytes(old, bytes);
+    EXPECT_EQ(f.notes.EskiNotKaydet(old), 0);
+    EXPECT_EQ(readBytes(old), bytes);
+}

@@ -19,24 +19,14 @@ KeyGenerator::~KeyGenerator()
     release();
 }
 
-fb::Statement& KeyGenerator::statementFor(int increment, const QString& generator)
+int KeyGenerator::next(int increment, const QString& generator)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
     if (!identifier.match(generator).hasMatch())
         throw DataError(QStringLiteral("Geçersiz sayaç adı: %1").arg(generator));
-    const QString key = generator.toUpper() + QLatin1Char(' ') + QString::number(increment);
-    auto found = statements_.find(key);
-    if (found != statements_.end())
-        return *found->second;
-    auto statement = std::make_unique<fb::Statement>(connection_, transaction_);
-    statement->prepare(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment));
-    return *statements_.emplace(key, std::move(statement)).first->second;
-}
-
-int KeyGenerator::next(int increment, const QString& generator)
-{
     try {
-        fb::Statement& statement = statementFor(increment, generator);
+        fb::Statement statement(connection_, transaction_);
+        statement.prepare(QStringLiteral("SELECT GEN_ID(%1, %2) FROM RDB$DATABASE").arg(generator).arg(increment));
         statement.execute();
         return qint32(statement.value(0).toLongLong());
     } catch (const fb::FbError&) {
@@ -59,7 +49,6 @@ int KeyGenerator::currentOrMinusOne(const QString& generator)
 
 void KeyGenerator::release()
 {
-    statements_.clear();
     try {
         transaction_.commit();
     } catch (const fb::FbError&) {

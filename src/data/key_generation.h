@@ -3,26 +3,24 @@
 #include "data/fb/fb_transaction.h"
 
 #include <QString>
-#include <map>
-#include <memory>
 
 namespace tervona {
 
 namespace fb {
 class Connection;
-class Statement;
 }
 
 // Draws values from a database's generators for one connection.
 //
 // The values are drawn in a read-only transaction of its own that stays open
-// between draws, through one prepared statement per generator: a draw costs
-// no transaction start or end, and so no disk write of its own. Generators
-// are outside transaction control, so a value drawn is never given twice,
-// whichever workstation draws next, and never rolled back with an edit; the
-// generator's page reaches the disk with the next commit of the connection,
-// that is with the row that uses the value. Such a transaction holds back no
-// garbage collection.
+// between draws: a draw costs no transaction start or end, and so no disk
+// write of its own. Generators are outside transaction control, so a value
+// drawn is never given twice, whichever workstation draws next, and never
+// rolled back with an edit; the generator's page reaches the disk with the
+// next commit of the connection, that is with the row that uses the value.
+// Such a transaction holds back no garbage collection. The statement is
+// prepared for every draw, so a generator dropped meanwhile (a branch
+// deleted on another workstation) fails the draw instead of being read.
 class KeyGenerator {
 public:
     explicit KeyGenerator(fb::Connection& connection);
@@ -41,16 +39,13 @@ public:
     // (a branch without its counter shows "-1").
     int currentOrMinusOne(const QString& generator);
 
-    // Frees the statements and ends the transaction; called before the
-    // connection closes. The next draw prepares anew.
+    // Ends the transaction; called before the connection closes. The next
+    // draw starts another.
     void release();
 
 private:
-    fb::Statement& statementFor(int increment, const QString& generator);
-
     fb::Connection& connection_;
     fb::Transaction transaction_;
-    std::map<QString, std::unique_ptr<fb::Statement>> statements_;
 };
 
 } // namespace tervona

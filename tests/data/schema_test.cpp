@@ -216,8 +216,8 @@ TEST_F(SchemaTest, NewKoduCountsAndRaisesWhatFails)
     EXPECT_EQ(genel.NewKodu(0, "UYE_GEN"), 50) << "nothing was drawn by the failures";
 }
 
-// Keys come from statements kept ready on the connection: a failed draw
-// and a new connection prepare them anew, the documents database has its
+// Keys are drawn in a transaction that stays open between draws: a failed
+// draw and a new connection start it anew, the documents database has its
 // own, and another connection sees every value drawn at once.
 TEST_F(SchemaTest, KeysAreDrawnAgainAfterAFailureAndAReconnect)
 {

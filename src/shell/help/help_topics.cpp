@@ -83,6 +83,7 @@ constexpr std::array kWindowPages{
     // Imports.
     WindowPage{"K_ExcelAktarF", "aktarim.html"},
     WindowPage{"TUpgradeF", "aktarim.html"},
+    WindowPage{"TUpgradeYardimF", "aktarim.html"},
     // Notes and tools.
     WindowPage{"ZeNot1F", "notlar-araclar.html"},
     WindowPage{"ZeNot2F", "notlar-araclar.html"},

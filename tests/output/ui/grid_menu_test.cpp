@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -215,7 +216,11 @@ TEST_F(GridMenuTest, TextExportWritesTheFileOpensItAndTellsWhere)
     EXPECT_EQ(QDir::cleanPath(opened[0]), QDir::cleanPath(file));
     EXPECT_EQ(dialogs.texts(), QStringList{ExportDoneMessage()});
 
-    // a second export while the first file is kept goes to the next number
+    // a second export while the first file is open in a spreadsheet
+    // program (its lock file beside it) goes to the next number
+    QFile lock(QFileInfo(file).dir().filePath(QStringLiteral(".~lock.") + QFileInfo(file).fileName() + QLatin1Char('#')));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
     Trigger(GridMenuFor(grid), "ExceleAktar");
     EXPECT_TRUE(QFile::exists(exportBase() + QStringLiteral("2.txt")));
 }

@@ -8,6 +8,7 @@
 // Usage: bench_member_list [--members N] [--db PATH] [--repeat R]
 // The database is seeded once and kept at PATH for later runs.
 #include "bench_timing.h"
+#include "isql_run.h"
 #include "common/folders.h"
 #include "common/scripted_dialogs.h"
 #include "common/shell_open.h"
@@ -37,35 +38,11 @@
 
 using namespace tervona;
 
+using tervona::bench::isqlRun;
 using tervona::bench::median;
 using tervona::bench::milliseconds;
 
 namespace {
-
-
-
-// One isql-fb run of the script on the database; its output goes to out.
-double isqlRun(const QString& database, const QString& script, const QString& out)
-{
-    QTemporaryDir dir;
-    const QString input = dir.filePath(QStringLiteral("bench.sql"));
-    QFile f(input);
-    f.open(QIODevice::WriteOnly);
-    f.write(script.toUtf8());
-    f.close();
-    QProcess isql;
-    isql.setStandardOutputFile(out);
-    QElapsedTimer t;
-    t.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
-                                           QStringLiteral("bench"), QStringLiteral("-ch"), QStringLiteral("UTF8"),
-                                           QStringLiteral("-q"), QStringLiteral("-i"), input, database});
-    isql.waitForFinished(-1);
-    const double ms = milliseconds(t);
-    if (isql.exitCode() != 0)
-        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
-    return ms;
-}
 
 QString excelColumnsOnTable()
 {

@@ -6,6 +6,7 @@
 // Usage: bench_sms [--members N] [--db PATH] [--repeat R]
 // The database is seeded once and kept at PATH for later runs.
 #include "bench_timing.h"
+#include "isql_run.h"
 #include "common/folders.h"
 #include "common/scripted_dialogs.h"
 #include "common/ui/filter_form.h"
@@ -34,6 +35,7 @@
 
 using namespace tervona;
 
+using tervona::bench::isqlRun;
 using tervona::bench::median;
 using tervona::bench::milliseconds;
 
@@ -41,28 +43,6 @@ namespace {
 
 constexpr long long kFrom = 100001;
 constexpr long long kTo = 105000;
-
-double isqlRun(const QString& database, const QString& script)
-{
-    QTemporaryDir dir;
-    const QString input = dir.filePath(QStringLiteral("bench.sql"));
-    QFile f(input);
-    f.open(QIODevice::WriteOnly);
-    f.write(script.toUtf8());
-    f.close();
-    QProcess isql;
-    isql.setStandardOutputFile(QStringLiteral("/dev/null"));
-    QElapsedTimer t;
-    t.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
-                                           QStringLiteral("bench"), QStringLiteral("-ch"), QStringLiteral("UTF8"),
-                                           QStringLiteral("-q"), QStringLiteral("-i"), input, database});
-    isql.waitForFinished(-1);
-    const double ms = milliseconds(t);
-    if (isql.exitCode() != 0)
-        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
-    return ms;
-}
 
 FilterValues range()
 {

@@ -5,6 +5,7 @@
 // The database is seeded once (a seventh of the members resigned, titles,
 // education levels and reasons varied) and kept at PATH.
 #include "bench_timing.h"
+#include "isql_run.h"
 #include "common/folders.h"
 #include "common/scripted_dialogs.h"
 #include "data/d_dosya.h"
@@ -28,32 +29,11 @@
 
 using namespace tervona;
 
+using tervona::bench::isqlRun;
 using tervona::bench::median;
 using tervona::bench::milliseconds;
 
 namespace {
-
-double isqlRun(const QString& database, const QString& script)
-{
-    QTemporaryDir dir;
-    const QString input = dir.filePath(QStringLiteral("bench.sql"));
-    QFile f(input);
-    f.open(QIODevice::WriteOnly);
-    f.write(script.toUtf8());
-    f.close();
-    QProcess isql;
-    isql.setStandardOutputFile(QStringLiteral("/dev/null"));
-    QElapsedTimer t;
-    t.start();
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-password"),
-                                           QStringLiteral("bench"), QStringLiteral("-ch"), QStringLiteral("UTF8"),
-                                           QStringLiteral("-q"), QStringLiteral("-i"), input, database});
-    isql.waitForFinished(-1);
-    const double ms = milliseconds(t);
-    if (isql.exitCode() != 0)
-        std::fprintf(stderr, "isql-fb: %s\n", isql.readAllStandardError().constData());
-    return ms;
-}
 
 void EnsureVariety(const QString& path)
 {

@@ -1,5 +1,6 @@
 #include "data/admin_password.h"
 
+#include "common/pbkdf2.h"
 #include "data/fb/fb_connection.h"
 #include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
@@ -7,7 +8,6 @@
 #include "data/schema/schema.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 
 namespace tervona {
@@ -19,7 +19,7 @@ const QString kMethod = QStringLiteral("pbkdf2-sha256-20000");
 
 QByteArray digest(const QString& password, const QByteArray& salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, kIterations, 32);
+    return Pbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, kIterations, 32);
 }
 
 bool tableExists(fb::Connection& c, fb::Transaction& t)

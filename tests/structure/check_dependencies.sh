@@ -2,10 +2,13 @@
 # The one-way dependencies of the source tree: common/ includes nothing else
 # of the program's, no feature includes the shell, the data layer and the
 # feature rules include no windows of their features, and tervona-admin
-# links no widgets. Usage: check_dependencies.sh SOURCE_DIR TERVONA_ADMIN
+# links no widgets; the main program starts without the libraries of the
+# features it opens on demand.
+# Usage: check_dependencies.sh SOURCE_DIR TERVONA_ADMIN TERVONA
 set -u
 src=$1/src
 admin=$2
+program=${3:-}
 status=0
 
 fail() {
@@ -36,6 +39,12 @@ done
 
 if ldd "$admin" | grep -q 'libQt6Widgets'; then
     fail "tervona-admin links Qt Widgets"
+fi
+
+if [ -n "$program" ]; then
+    loaded=$(ldd "$program" | grep -oE 'lib(Qt6Charts|Qt6Multimedia|Qt6Network|freexl|px)\.so[^ ]*')
+    [ -z "$loaded" ] || fail "the main program loads at its start what it should open on demand:
+$loaded"
 fi
 
 [ $status -eq 0 ] && echo "dependencies run one way"

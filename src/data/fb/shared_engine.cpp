@@ -36,6 +36,13 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes)
 
 bool copyIfChanged(const QString& from, const QString& to)
 {
+    // A copy of the same size made after the installed file was is taken as
+    // current, so that a start reads no megabyte of character sets.
+    const QFileInfo source(from);
+    const QFileInfo copy(to);
+    if (source.exists() && copy.exists() && copy.size() == source.size()
+        && copy.lastModified() >= source.lastModified())
+        return true;
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return !QFileInfo::exists(from);  // an optional file the installation lacks

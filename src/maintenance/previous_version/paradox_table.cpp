@@ -1,6 +1,7 @@
 #include "maintenance/previous_version/paradox_table.h"
 
 #include "maintenance/previous_version/code_page_text.h"
+#include "maintenance/previous_version/paradox_functions.h"
 
 #include <QDate>
 #include <QDir>
@@ -9,7 +10,6 @@
 
 // pxlib declares its functions without C linkage of their own
 extern "C" {
-#include <paradox.h>
 }
 
 #include <algorithm>
@@ -92,19 +92,11 @@ bool isBlobType(quint8 type)
 // pxlib's value decoders work on a record buffer and need a document for
 // their memory functions only.
 struct PxDocument {
-    PxDocument()
-    {
-        static const bool booted = [] {
-            PX_boot();
-            return true;
-        }();
-        Q_UNUSED(booted);
-        doc = PX_new();
-    }
+    PxDocument() : doc(Px().create()) {}
     ~PxDocument()
     {
         if (doc)
-            PX_delete(doc);
+            Px().destroy(doc);
     }
     pxdoc_t* doc = nullptr;
 };
@@ -346,7 +338,8 @@ QVariant Table::value(int record, int field) const
         return QVariant();
     const Field& f = fields_[size_t(field)];
     char* data = const_cast<char*>(bytes_.constData()) + records_[size_t(record)] + f.offset;
-    pxdoc_t* px = pxDocument();
+    const PxFunctions& px = Px();
+    pxdoc_t* doc = pxDocument();
     // an empty value of any kind is all zero bytes
     const bool empty = std::all_of(data, data + f.length, [](char c) { return c == 0; });
     if (empty)
@@ -363,7 +356,7 @@ QVariant Table::value(int record, int field) const
     }
     case Date: {
         long days = 0;
-        if (PX_get_data_long(px, data, 4, &days) <= 0)
+        if (px.getLong(doc, data, 4, &days) <= 0)
             return QVariant();
         const QDate d = QDate::fromJulianDay(qint64(days) + kJulianDayOfDayZero);
         if (days <= 0 || !d.isValid() || d.year() > 9999)
@@ -372,21 +365,21 @@ QVariant Table::value(int record, int field) const
     }
     case Short: {
         short v = 0;
-        return PX_get_data_short(px, data, 2, &v) > 0 ? QVariant(qlonglong(v)) : QVariant();
+        return px.getShort(doc, data, 2, &v) > 0 ? QVariant(qlonglong(v)) : QVariant();
     }
     case Long:
     case AutoIncrement: {
         long v = 0;
-        return PX_get_data_long(px, data, 4, &v) > 0 ? QVariant(qlonglong(v)) : QVariant();
+        return px.getLong(doc, data, 4, &v) > 0 ? QVariant(qlonglong(v)) : QVariant();
     }
     case Number:
     case Currency: {
         double v = 0;
-        return PX_get_data_double(px, data, 8, &v) > 0 ? QVariant(v) : QVariant();
+        return px.getDouble(doc, data, 8, &v) > 0 ? QVariant(v) : QVariant();
     }
     case Logical: {
         char v = 0;
-        return PX_get_data_byte(px, data, 1, &v) > 0 ? QVariant(v != 0) : QVariant();
+        return px.getByte(doc, data, 1, &v) > 0 ? QVariant(v != 0) : QVariant();
     }
     default:
         return QVariant();

@@ -4,6 +4,7 @@
 #include "output/spreadsheet/sheet_loaders.h"
 
 #include "output/spreadsheet/cell_text.h"
+#include "output/spreadsheet/freexl_functions.h"
 #include "output/spreadsheet/sheet_cells.h"
 #include "output/spreadsheet/spreadsheet_error.h"
 #include "output/spreadsheet/spreadsheet_texts.h"
@@ -21,7 +22,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <freexl.h>
 
 namespace tervona {
 
@@ -32,7 +32,7 @@ public:
     ~XlsHandle()
     {
         if (handle_)
-            freexl_close(handle_);
+            FreeXl().close(handle_);
     }
     const void** address() { return &handle_; }
     const void* get() const { return handle_; }
@@ -130,25 +130,26 @@ private:
 
 void readSheet(const QByteArray& name, int sheet, RecordWriter& out)
 {
+    const FreeXlFunctions& xl = FreeXl();
     XlsHandle xls;
-    const int opened = freexl_open(name.constData(), xls.address());
+    const int opened = xl.open(name.constData(), xls.address());
     if (opened != FREEXL_OK)
         damaged(opened);
     unsigned int value = 0;
-    if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED)
+    if (xl.getInfo(xls.get(), FREEXL_BIFF_PASSWORD, &value) == FREEXL_OK && value == FREEXL_BIFF_OBFUSCATED)
         throw SpreadsheetError(QString::fromUtf8(spreadsheet_texts::kEncrypted));
     unsigned int sheets = 0;
-    if (freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
+    if (xl.getInfo(xls.get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
         damaged(FREEXL_INVALID_HANDLE);
     if (sheet < 1 || unsigned(sheet) > sheets)
         throw SpreadsheetError(QString::fromUtf8(spreadsheet_texts::kSheetMissing) + QString::number(sheet)
                                + QString::fromUtf8(spreadsheet_texts::kSheetMissingTail));
-    int status = freexl_select_active_worksheet(xls.get(), static_cast<unsigned short>(sheet - 1));
+    int status = xl.selectActiveWorksheet(xls.get(), static_cast<unsigned short>(sheet - 1));
     if (status != FREEXL_OK)
         damaged(status);
     unsigned int rows = 0;
     unsigned short columns = 0;
-    status = freexl_worksheet_dimensions(xls.get(), &rows, &columns);
+    status = xl.worksheetDimensions(xls.get(), &rows, &columns);
     if (status != FREEXL_OK)
         damaged(status);
     if (rows > SheetCells::kMaxRows)
@@ -158,7 +159,7 @@ void readSheet(const QByteArray& name, int sheet, RecordWriter& out)
     for (unsigned int r = 0; r < rows; ++r) {
         for (unsigned short c = 0; c < columns; ++c) {
             FreeXL_CellValue cell;
-            if (freexl_get_cell_value(xls.get(), r, c, &cell) != FREEXL_OK)
+            if (xl.getCellValue(xls.get(), r, c, &cell) != FREEXL_OK)
                 continue;
             const QString text = cellText(cell);
             if (!text.isEmpty())
@@ -240,6 +241,9 @@ private:
 // or a hang there ends in a message here, never in the program.
 void LoadXlsSheet(const QString& path, int sheet, SheetCells& cells)
 {
+    // Opened here, before the fork: the reading process must not load
+    // anything itself.
+    FreeXl();
     loadConverters();
     const QByteArray name = QFile::encodeName(path);
     int pipeEnds[2];

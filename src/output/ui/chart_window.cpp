@@ -1,8 +1,5 @@
 #include "output/ui/chart_window.h"
 
-#include "common/user_dialogs.h"
-#include "uicore/window_parts.h"
-
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -43,11 +40,11 @@ QString axisLabel(const QString& text, QStringList& taken)
 
 } // namespace
 
-ChartWindow::ChartWindow(const QString& title, std::vector<ChartBar> bars, QWidget* parent)
-    : QDialog(parent), bars_(std::move(bars))
+ChartWindow::ChartWindow(const QString& title, std::vector<ChartBar> bars, ChartWindowHost host, QWidget* parent)
+    : QDialog(parent), bars_(std::move(bars)), host_(std::move(host))
 {
     setObjectName(QLatin1String(kChartFormName));
-    setWindowTitle(ProgramWindowCaption());
+    setWindowTitle(host_.caption);
     setSizeGripEnabled(true);
 
     auto* set = new QBarSet(title);
@@ -218,8 +215,8 @@ void ChartWindow::saveWithDialog()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += chosenFilter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".png");
-    if (!saveTo(path))
-        InfoBox(QStringLiteral("Grafik kaydedilemedi: ") + path);
+    if (!saveTo(path) && host_.tell)
+        host_.tell(QStringLiteral("Grafik kaydedilemedi: ") + path);
 }
 
 void ChartWindow::printTo(QPrinter& printer)
@@ -242,3 +239,9 @@ void ChartWindow::printWithDialog()
 }
 
 } // namespace tervona
+
+extern "C" Q_DECL_EXPORT QDialog* tervona_make_chart_window(tervona::ChartWindowRequest* request)
+{
+    return new tervona::ChartWindow(request->title, std::move(request->bars), std::move(request->host),
+                                    request->parent);
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/statistics_queries.h"
+#include "output/ui/chart_window_host.h"
 
 #include <QDialog>
 #include <vector>
@@ -21,7 +21,8 @@ namespace tervona {
 class ChartWindow : public QDialog {
     Q_OBJECT
 public:
-    ChartWindow(const QString& title, std::vector<ChartBar> bars, QWidget* parent = nullptr);
+    ChartWindow(const QString& title, std::vector<ChartBar> bars, ChartWindowHost host = {},
+                QWidget* parent = nullptr);
     ~ChartWindow() override;
 
     QChart* chart() const { return chart_; }
@@ -47,6 +48,7 @@ private:
     void paintChart(QPainter& painter, const QRectF& target);
 
     std::vector<ChartBar> bars_;
+    ChartWindowHost host_;
     QChart* chart_ = nullptr;
     QChartView* view_ = nullptr;
     QScrollArea* scroll_ = nullptr;

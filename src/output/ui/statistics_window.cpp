@@ -3,7 +3,7 @@
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
-#include "output/ui/chart_window.h"
+#include "output/ui/chart_window_library.h"
 #include "output/ui/list_grid.h"
 #include "output/ui/grid_menu.h"
 #include "output/ui/list_report.h"
@@ -188,11 +188,18 @@ void StatisticsWindow::showChart()
     if (!chart_->isEnabled())
         return;
     DataSet& query = genel_.IstatistikQ;
-    ChartWindow chart(entry_.title, ChartBars(query), this);
+    QString error;
+    const std::unique_ptr<QDialog> chart = MakeChartWindow(
+        {entry_.title, ChartBars(query), {ProgramWindowCaption(), [](const QString& text) { InfoBox(text); }}, this},
+        error);
+    if (!chart) {
+        InfoBox(QStringLiteral("Grafik penceresi açılamadı: ") + error);
+        return;
+    }
     if (showChartWindow)
-        showChartWindow(chart);
+        showChartWindow(*chart);
     else
-        chart.exec();
+        chart->exec();
 }
 
 void StatisticsWindows::showStatistics(int entry, QWidget* parent)

@@ -1,7 +1,8 @@
 #include "shell/login/user_password.h"
 
+#include "common/pbkdf2.h"
+
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -16,8 +17,7 @@ const QString kPrefix = QStringLiteral("$pbkdf2-sha256$");
 
 QByteArray digest(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              kDigestBytes);
+    return Pbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, kDigestBytes);
 }
 
 struct ParsedHash {

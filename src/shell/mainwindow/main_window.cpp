@@ -74,6 +74,7 @@ MainWindow::MainWindow(D_Genel& genel, const StartArguments& arguments, MainMenu
     layout->addWidget(buildWorkArea(), 1);
     setCentralWidget(central);
 
+    const MenuStateBatch settleMenuOnce(*this);
     speedBar_ = new SpeedBar(this);
     speedBar_->savingSuspended = [] { return session().FirstActivation; };
     speedBar_->onButton = [this](const QString& item) { runMenuItem(item); };

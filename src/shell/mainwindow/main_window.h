@@ -40,6 +40,19 @@ public:
 
     using ActionHandler = std::function<void(const MenuItem& item)>;
     void setActionHandler(MenuAction action, ActionHandler handler);
+    // While one is alive, handlers set settle the enabled state of the menu,
+    // the panel and the toolbar once, when the last one goes, instead of at
+    // every handler.
+    class MenuStateBatch {
+    public:
+        explicit MenuStateBatch(MainWindow& window);
+        ~MenuStateBatch();
+        MenuStateBatch(const MenuStateBatch&) = delete;
+        MenuStateBatch& operator=(const MenuStateBatch&) = delete;
+
+    private:
+        MainWindow& window_;
+    };
     bool hasActionHandler(MenuAction action) const { return handlers_.count(action) > 0; }
 
     // The steps of the first activation and the log-off; the wiring fills in
@@ -103,6 +116,8 @@ private:
     bool firstActivationQueued_ = false;
     bool loggingOff_ = false;
     bool closingByProgram_ = false;
+    int menuStateBatches_ = 0;
+    bool menuStateStale_ = false;
 
     QLabel* unionName_ = nullptr;
     QLabel* sessionLabel_ = nullptr;

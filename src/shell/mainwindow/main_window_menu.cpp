@@ -139,8 +139,24 @@ void MainWindow::setMenuItemVisible(const QString& itemName, bool visible)
     }
 }
 
+MainWindow::MenuStateBatch::MenuStateBatch(MainWindow& window) : window_(window)
+{
+    ++window_.menuStateBatches_;
+}
+
+MainWindow::MenuStateBatch::~MenuStateBatch()
+{
+    if (--window_.menuStateBatches_ == 0 && window_.menuStateStale_)
+        window_.refreshMenuState();
+}
+
 void MainWindow::refreshMenuState()
 {
+    if (menuStateBatches_ > 0) {
+        menuStateStale_ = true;
+        return;
+    }
+    menuStateStale_ = false;
     // An item with children is enabled when one of them is.
     const std::function<bool(MenuItem&)> settle = [&](MenuItem& item) {
         if (item.hasChildren()) {
@@ -155,10 +171,11 @@ void MainWindow::refreshMenuState()
     };
     for (MenuItem& top : menu_.items)
         settle(top);
+    const QList<QAction*> menuBarActions = menuBar()->actions();
     std::as_const(menu_).forEach([&](const MenuItem& item) {
         if (QAction* action = actions_.value(item.name)) {
             // A menu of the menu bar always opens, to show what it holds.
-            const bool topLevel = menuBar()->actions().contains(action);
+            const bool topLevel = menuBarActions.contains(action);
             action->setEnabled(item.enabled || item.isSeparator() || topLevel);
             action->setVisible(item.visible);
         }

@@ -53,6 +53,7 @@ ProgramWiring::ProgramWiring(TervonaApplication& application, MainWindow& window
       numbering_(genel),
       messaging_(genel)
 {
+    const MainWindow::MenuStateBatch settleMenuOnce(window_);
     wireErrorHandler();
     wireDataModule();
     wireSettings();

@@ -152,6 +152,7 @@ void SpeedBar::rebuild(const std::vector<SpeedSection>& sections, const QString&
     rebuilding_ = true;
     qDeleteAll(buttons_);
     buttons_.clear();
+    buttonsOfItem_.clear();
     buttonDefs_.clear();
     shown_.clear();
     sections_ = sections;
@@ -202,6 +203,7 @@ QToolButton* SpeedBar::button(const QString& name)
     });
     b->setEnabled(!disabledItems_.contains(item));
     buttons_.insert(name, b);
+    buttonsOfItem_.insert(item, b);
     return b;
 }
 
@@ -232,9 +234,8 @@ void SpeedBar::setButtonEnabled(const QString& itemName, bool enabled)
         disabledItems_.remove(itemName);
     else
         disabledItems_.insert(itemName);
-    for (QToolButton* b : std::as_const(buttons_))
-        if (b->property("menuItem").toString() == itemName)
-            b->setEnabled(enabled);
+    for (auto b = buttonsOfItem_.constFind(itemName); b != buttonsOfItem_.cend() && b.key() == itemName; ++b)
+        b.value()->setEnabled(enabled);
 }
 
 bool SpeedBar::vertical() const

@@ -3,6 +3,7 @@
 #include "shell/mainwindow/speed_bar_layout.h"
 
 #include <QDockWidget>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 #include <QTimer>
@@ -67,6 +68,7 @@ private:
     std::vector<SpeedSection> sections_;
     QMap<QString, SpeedButton> buttonDefs_;
     QMap<QString, QToolButton*> buttons_;  // those made so far
+    QMultiHash<QString, QToolButton*> buttonsOfItem_;  // the same, by their menu item
     QSet<QString> disabledItems_;
     QStringList shown_;
     QString file_;

@@ -1,9 +1,11 @@
 #include "shell/mainwindow/splash_form.h"
 
+#include "shell/mainwindow/drawn_picture_cache.h"
 #include "shell/mainwindow/program_texts.h"
 #include "shell/mainwindow/window_fonts.h"
 #include "common/program_version.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -62,15 +64,40 @@ QList<SplashForm::TextLine> SplashForm::textLines()
     return {{kProgramName, 50, 100, 30}, {kProgramName, 110, 36, 170}, {ProgramVersionText(), 260, 12, 140}};
 }
 
-SplashForm::SplashForm(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(background())
+QImage SplashForm::drawPicture()
 {
-    setObjectName(QStringLiteral("SplashF"));
-    setFixedSize(kWidth, kHeight);
-    QPainter p(&picture_);
+    QImage picture = background();
+    QPainter p(&picture);
     p.setRenderHint(QPainter::TextAntialiasing);
     for (const TextLine& line : textLines())
         drawLine(p, line);
+    return picture;
+}
+
+QString SplashForm::pictureKey()
+{
+    // Whatever changes the drawing: the lines, the face they come out in,
+    // and the drawing code (its number goes up when it changes).
+    QString key = QStringLiteral("splash 1 Qt ") + QLatin1String(qVersion());
+    key += QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral(" Tahoma") : QStringLiteral(" -");
+    for (const TextLine& line : textLines())
+        key += QStringLiteral("|%1|%2|%3|%4").arg(line.text).arg(line.top).arg(line.points).arg(line.opacity);
+    return key;
+}
+
+SplashForm::SplashForm(QWidget* parent)
+    : SplashForm(DrawnPictureFolder(), parent)
+{
+}
+
+SplashForm::SplashForm(const QString& pictureFolder, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
+      // The large letters are the slowest drawing of the whole start: the
+      // picture is drawn once and read back at later starts.
+      picture_(CachedDrawnPicture(pictureFolder, pictureKey(), QSize(kWidth, kHeight), &SplashForm::drawPicture))
+{
+    setObjectName(QStringLiteral("SplashF"));
+    setFixedSize(kWidth, kHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }

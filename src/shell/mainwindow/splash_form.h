@@ -10,6 +10,9 @@ namespace tervona {
 class SplashForm : public QWidget {
 public:
     explicit SplashForm(QWidget* parent = nullptr);
+    // With the drawn picture kept in `pictureFolder` rather than the
+    // workstation's cache folder.
+    explicit SplashForm(const QString& pictureFolder, QWidget* parent = nullptr);
 
     // One line of text drawn onto the picture: centred, bold, first in grey
     // two pixels right and down, then in white, both with the opacity.
@@ -20,6 +23,9 @@ public:
         int opacity;   // 0–255
     };
     static QList<TextLine> textLines();  // name, name, version text
+    // The picture drawn afresh, and what it depends on.
+    static QImage drawPicture();
+    static QString pictureKey();
 
     const QImage& picture() const { return picture_; }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <memory>
-
-class QSoundEffect;
-
 namespace tervona {
 
+struct AlarmEffectFunctions;
+
 // The notes' alarm: a short bell of the program's own, played without
-// waiting for it. A workstation without a sound device plays nothing and
-// is not told so.
+// waiting for it. A workstation without a sound device, or without the
+// sound library beside the program, plays nothing and is not told so.
 class AlarmSound {
 public:
     AlarmSound();
@@ -19,7 +17,8 @@ public:
     void play();
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    const AlarmEffectFunctions* functions_ = nullptr;
+    void* effect_ = nullptr;
 };
 
 } // namespace tervona

@@ -1,5 +1,6 @@
 #include "maintenance/admin_commands.h"
 
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
 #include "maintenance/admin_database.h"
@@ -321,39 +322,24 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
             err.flush();
             return kFailed;
         }
-        if (!QFileInfo(o.programFolder).isDir()) {
-            err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-            err.flush();
-            return kFailed;
-        }
-        setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
     }
-    int status = kFailed;
-    try {
+    if (!UseProgramFolder(o.programFolder, err))
+        return kFailed;
+    return RunCommandWork(out, err, [&] {
         if (o.command == QLatin1String("server-init")) {
             ServerInit({o.server, o.folder, o.sysdbaPassword, o.password}, out);
-            status = kDone;
-        } else if (o.command == QLatin1String("init"))
-            status = init(o, out);
-        else if (o.command == QLatin1String("upgrade"))
-            status = upgrade(o, out);
-        else if (o.command == QLatin1String("info"))
-            status = info(o, out);
-        else if (o.command == QLatin1String("history"))
-            status = history(o, out);
-        else
-            status = changePassword(o, out);
-    } catch (const fb::FbError& e) {
-        // the program's own message for the error, as its windows show it
-        err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
-    } catch (const DataError& e) {
-        err << e.message() << "\n";
-    } catch (const ProgramMustEnd&) {
-        err << "Veritabanı dosyalarının uzantıları değiştirilemedi; Data/Ini/FDBMessage.Ini dosyasına bakınız.\n";
-    }
-    out.flush();
-    err.flush();
-    return status;
+            return int(kDone);
+        }
+        if (o.command == QLatin1String("init"))
+            return init(o, out);
+        if (o.command == QLatin1String("upgrade"))
+            return upgrade(o, out);
+        if (o.command == QLatin1String("info"))
+            return info(o, out);
+        if (o.command == QLatin1String("history"))
+            return history(o, out);
+        return changePassword(o, out);
+    });
 }
 
 } // namespace tervona

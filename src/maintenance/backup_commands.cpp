@@ -1,5 +1,6 @@
 #include "maintenance/backup_commands.h"
 
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
 #include "backup/backup_record.h"
@@ -188,11 +189,7 @@ int RunBackupCommand(const QString& command, const QStringList& arguments, QText
     int status = kFailed;
     if (!parse(command, arguments, o, problem)) {
         err << problem << "\n" << kUsage;
-    } else if (!o.programFolder.isEmpty() && !QFileInfo(o.programFolder).isDir()) {
-        err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-    } else {
-        if (!o.programFolder.isEmpty())
-            setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
+    } else if (UseProgramFolder(o.programFolder, err)) {
         status = command == QLatin1String("backup") ? backup(o, out, err) : restore(o, out, err);
     }
     out.flush();

@@ -1,5 +1,6 @@
 #include "maintenance/document_commands.h"
 
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
 #include "common/folders.h"
@@ -30,23 +31,6 @@ const char* const kUsage =
 
 // What the rules would tell the clerk goes to the error stream; nothing
 // here asks a question.
-class StreamDialogs : public UserDialogs {
-public:
-    explicit StreamDialogs(QTextStream& err) : err_(err) {}
-    int told = 0;
-    void information(const QString&, const QString& text) override
-    {
-        err_ << text << "\n";
-        ++told;
-    }
-    DialogAnswer askYesNo(const QString&, const QString&, DialogAnswer) override { return DialogAnswer::No; }
-    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Cancel; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-    QTextStream& err_;
-};
-
 struct Options {
     QString action;
     QString programFolder;
@@ -120,7 +104,7 @@ void openMember(D_Genel& genel, double member)
         throw DataError(QStringLiteral("%1 anahtarlı üye bulunamadı.").arg(SqlNumber(member)));
 }
 
-int add(D_Genel& genel, const Options& o, QTextStream& out, StreamDialogs& dialogs)
+int add(D_Genel& genel, const Options& o, QTextStream& out, CommandDialogs& dialogs)
 {
     openMember(genel, o.member);
     DocumentsModule documents(genel);
@@ -183,36 +167,16 @@ int RunDocumentCommand(const QStringList& arguments, QTextStream& out, QTextStre
         err.flush();
         return kFailed;
     }
-    if (!QFileInfo(o.programFolder).isDir()) {
-        err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-        err.flush();
+    if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
-    }
-    setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
-    StreamDialogs dialogs(err);
-    ScopedUserDialogs use(dialogs);
-    int status = kFailed;
-    try {
-        D_Dosya dosya;
-        D_Genel genel(dosya);
-        genel.Connect(ConnectMode::Server, QString(), o.password);
+    CommandDialogs dialogs(err);
+    return RunOnProgramDatabases(o.password, dialogs, out, err, [&](D_Genel& genel) {
         if (o.action == QLatin1String("add"))
-            status = add(genel, o, out, dialogs);
-        else if (o.action == QLatin1String("list"))
-            status = list(genel, o, out);
-        else
-            status = get(genel, o, out, err);
-        genel.Disconnect();
-    } catch (const fb::FbError& e) {
-        err << e.message() << "\n";
-    } catch (const DataError& e) {
-        err << e.message() << "\n";
-    } catch (const DocumentFileError& e) {
-        err << e.text << "\n";
-    }
-    out.flush();
-    err.flush();
-    return status;
+            return add(genel, o, out, dialogs);
+        if (o.action == QLatin1String("list"))
+            return list(genel, o, out);
+        return get(genel, o, out, err);
+    });
 }
 
 } // namespace tervona

@@ -1,5 +1,6 @@
 #include "maintenance/import_members_command.h"
 
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
 #include "common/error_table.h"
@@ -34,23 +35,6 @@ const char* const kUsage =
 
 // Messages for the clerk go to the error stream; nothing the import does
 // asks a question.
-class StreamDialogs : public UserDialogs {
-public:
-    explicit StreamDialogs(QTextStream& err) : err_(err) {}
-    void information(const QString&, const QString& text) override
-    {
-        QString t = text;
-        err_ << t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
-        err_.flush();
-    }
-    DialogAnswer askYesNo(const QString&, const QString&, DialogAnswer) override { return DialogAnswer::No; }
-    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Cancel; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-    QTextStream& err_;
-};
-
 struct Options {
     QString file;
     QString programFolder;
@@ -121,56 +105,37 @@ int RunImportMembersCommand(const QStringList& arguments, QTextStream& out, QTex
         err.flush();
         return kFailed;
     }
-    if (!QFileInfo(o.programFolder).isDir()) {
-        err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-        err.flush();
+    if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
-    }
-    setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
-    StreamDialogs dialogs(err);
-    ScopedUserDialogs use(dialogs);
-    int status = kFailed;
-    try {
+    CommandDialogs dialogs(err);
+    return RunOnProgramDatabases(o.password, dialogs, out, err, [&](D_Genel& genel) {
         const ImportMapping mapping = o.mapping.isEmpty()
                                           ? BuildImportMapping(0)
                                           : BuildImportMapping(o.mapping, ImportOperationFields(0));
-        D_Dosya dosya;
-        D_Genel genel(dosya);
-        genel.Connect(ConnectMode::Server, QString(), o.password);
-        {
-            MembersModule members(genel);
-            OpenFormScope importMode{QLatin1String(kSpreadsheetImportFormName)};
-            MemberImport import(genel);
-            import.progress = [&err](int row, int last) {
-                if (row % 500 == 0 || row == last) {
-                    err << "Satır " << row << " / " << last << "\n";
-                    err.flush();
-                }
-            };
-            MemberImportOptions options;
-            options.fileName = o.file;
-            options.sheet = o.sheet;
-            options.firstRowHeadings = o.headings;
-            options.dryRun = o.dryRun;
-            const MemberImportResult result = import.run(options, mapping);
-            for (const QString& line : result.errors)
-                out << line << "\n";
-            if (result.outcome != MemberImportResult::Outcome::NotStarted
-                && result.outcome != MemberImportResult::Outcome::Unreadable)
-                err << (o.dryRun ? "Denetlenen satır: " : "Kaydedilen üye: ") << result.saved << "\n";
-            if (statusOf(result) == kFailed && result.outcome == MemberImportResult::Outcome::Finished)
-                err << "Hiçbir üye aktarılamadı.\n";
-            status = statusOf(result);
-        }
-        genel.Disconnect();
-    } catch (const fb::FbError& e) {
-        err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
-    } catch (const DataError& e) {
-        err << e.message() << "\n";
-    }
-    out.flush();
-    err.flush();
-    return status;
+        MembersModule members(genel);
+        OpenFormScope importMode{QLatin1String(kSpreadsheetImportFormName)};
+        MemberImport import(genel);
+        import.progress = [&err](int row, int last) {
+            if (row % 500 == 0 || row == last) {
+                err << "Satır " << row << " / " << last << "\n";
+                err.flush();
+            }
+        };
+        MemberImportOptions options;
+        options.fileName = o.file;
+        options.sheet = o.sheet;
+        options.firstRowHeadings = o.headings;
+        options.dryRun = o.dryRun;
+        const MemberImportResult result = import.run(options, mapping);
+        for (const QString& line : result.errors)
+            out << line << "\n";
+        if (result.outcome != MemberImportResult::Outcome::NotStarted
+            && result.outcome != MemberImportResult::Outcome::Unreadable)
+            err << (o.dryRun ? "Denetlenen satır: " : "Kaydedilen üye: ") << result.saved << "\n";
+        if (statusOf(result) == kFailed && result.outcome == MemberImportResult::Outcome::Finished)
+            err << "Hiçbir üye aktarılamadı.\n";
+        return statusOf(result);
+    });
 }
 
 } // namespace tervona

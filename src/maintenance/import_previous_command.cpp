@@ -1,5 +1,6 @@
 #include "maintenance/import_previous_command.h"
 
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 #include "maintenance/previous_version/previous_version_import.h"
 
@@ -137,26 +138,15 @@ int RunImportPreviousCommand(const QStringList& arguments, QTextStream& out, QTe
 {
     Options o;
     QString problem;
-    int status = kFailed;
     if (!parse(arguments, o, problem)) {
         err << problem << "\n" << kUsage;
-    } else if (!QFileInfo(o.programFolder).isDir()) {
-        err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-    } else {
-        setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
-        try {
-            status = run(o, out, err);
-        } catch (const fb::FbError& e) {
-            err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
-        } catch (const DataError& e) {
-            err << e.message() << "\n";
-        } catch (const ProgramMustEnd&) {
-            err << "Veritabanı dosyalarının uzantıları değiştirilemedi; Data/Ini/FDBMessage.Ini dosyasına bakınız.\n";
-        }
-        session() = SessionState{};
+        err.flush();
+        return kFailed;
     }
-    out.flush();
-    err.flush();
+    if (!UseProgramFolder(o.programFolder, err))
+        return kFailed;
+    const int status = RunCommandWork(out, err, [&] { return run(o, out, err); });
+    session() = SessionState{};
     return status;
 }
 

@@ -1,5 +1,6 @@
 #include "maintenance/layout_commands.h"
 
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
 #include "maintenance/admin_database.h"
@@ -43,18 +44,6 @@ const char* const kUsage =
     "        (--program-folder KLASÖR | --database YOL) --password PAROLA [--user KULLANICI]\n";
 
 // Messages the report builder shows go to the error stream.
-class StreamDialogs : public UserDialogs {
-public:
-    explicit StreamDialogs(QTextStream& err) : err_(err) {}
-    void information(const QString&, const QString& text) override { err_ << text << "\n"; }
-    DialogAnswer askYesNo(const QString&, const QString&, DialogAnswer d) override { return d; }
-    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Cancel; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-    QTextStream& err_;
-};
-
 int dump(const QString& file, QTextStream& out, QTextStream& err)
 {
     QJsonObject json;
@@ -165,13 +154,8 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err)
         err << problem << "\n" << kUsage;
         return kFailed;
     }
-    if (!o.programFolder.isEmpty()) {
-        if (!QFileInfo(o.programFolder).isDir()) {
-            err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-            return kFailed;
-        }
-        setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
-    }
+    if (!UseProgramFolder(o.programFolder, err))
+        return kFailed;
     if (!o.tables.contains(report_tables::kGenelBilgiler))
         o.tables.insert(report_tables::kGenelBilgiler, QStringLiteral("SELECT * FROM AYAR"));
     if (!o.tables.contains(report_tables::kKursBilgileri))
@@ -199,7 +183,7 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err)
         return {ResolvedTable::Found, ds.get()};
     };
 
-    StreamDialogs dialogs(err);
+    CommandDialogs dialogs(err, CommandDialogs::Answers::Preselected);
     ScopedUserDialogs use(dialogs);
     const QString layoutsFolder = o.programFolder.isEmpty() ? QFileInfo(o.layout).absolutePath() : ReportsFolder();
     OzelRaporF builder(resolve, layoutsFolder, false);

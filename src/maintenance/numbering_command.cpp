@@ -8,6 +8,7 @@
 #include "data/fb/fb_error.h"
 #include "data/helpers/row_counting.h"
 #include "maintenance/admin_database.h"
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 #include "maintenance/history_command.h"
 #include "maintenance/server_init.h"
@@ -160,25 +161,9 @@ int RunNumberingCommand(const QStringList& arguments, QTextStream& out, QTextStr
         err.flush();
         return kFailed;
     }
-    if (!o.programFolder.isEmpty()) {
-        if (!QFileInfo(o.programFolder).isDir()) {
-            err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-            err.flush();
-            return kFailed;
-        }
-        setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
-    }
-    int status = kFailed;
-    try {
-        status = numberMembers(o, out);
-    } catch (const fb::FbError& e) {
-        err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
-    } catch (const DataError& e) {
-        err << e.message() << "\n";
-    }
-    out.flush();
-    err.flush();
-    return status;
+    if (!UseProgramFolder(o.programFolder, err))
+        return kFailed;
+    return RunCommandWork(out, err, [&] { return numberMembers(o, out); });
 }
 
 } // namespace tervona

@@ -1,5 +1,6 @@
 #include "maintenance/sms_command.h"
 
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
 #include "common/folders.h"
@@ -33,22 +34,6 @@ const char* const kUsage =
 
 // What the rules would tell the clerk goes to the error stream; a question
 // is answered No, so nothing is sent that the window would have asked about.
-class StreamDialogs : public UserDialogs {
-public:
-    explicit StreamDialogs(QTextStream& err) : err_(err) {}
-    void information(const QString&, const QString& text) override { err_ << text << "\n"; }
-    DialogAnswer askYesNo(const QString&, const QString& text, DialogAnswer) override
-    {
-        err_ << text << " Hayır.\n";
-        return DialogAnswer::No;
-    }
-    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Cancel; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-    QTextStream& err_;
-};
-
 struct Options {
     QString programFolder;
     QString password;
@@ -226,29 +211,11 @@ int RunSmsCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
         err.flush();
         return kFailed;
     }
-    if (!QFileInfo(o.programFolder).isDir()) {
-        err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-        err.flush();
+    if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
-    }
-    setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
-    StreamDialogs dialogs(err);
-    ScopedUserDialogs use(dialogs);
-    int status = kFailed;
-    try {
-        D_Dosya dosya;
-        D_Genel genel(dosya);
-        genel.Connect(ConnectMode::Server, QString(), o.password);
-        status = send(genel, o, out, err);
-        genel.Disconnect();
-    } catch (const fb::FbError& e) {
-        err << e.message() << "\n";
-    } catch (const DataError& e) {
-        err << e.message() << "\n";
-    }
-    out.flush();
-    err.flush();
-    return status;
+    CommandDialogs dialogs(err);
+    return RunOnProgramDatabases(o.password, dialogs, out, err,
+                                 [&](D_Genel& genel) { return send(genel, o, out, err); });
 }
 
 } // namespace tervona

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/user_dialogs.h"
+
+#include <QTextStream>
+
+#include <functional>
+
+namespace tervona {
+
+class D_Genel;
+
+// The message interface of the administrator's commands, where nobody is
+// there to answer: messages go to the error stream (CR LF as LF) and are
+// counted; a question is written there with the answer the command gives
+// it: No (Cancel where there is one), or the question's own preselected
+// answer where the command says so.
+class CommandDialogs : public UserDialogs {
+public:
+    enum class Answers { No, Preselected };
+    explicit CommandDialogs(QTextStream& err, Answers answers = Answers::No);
+
+    void information(const QString& caption, const QString& text) override;
+    DialogAnswer askYesNo(const QString& caption, const QString& text, DialogAnswer defaultAnswer) override;
+    DialogAnswer askYesNoCancel(const QString& caption, const QString& text) override;
+    std::optional<QString> inputText(const QString& caption, const QString& prompt, const QString& initial) override;
+
+    int told = 0;
+
+private:
+    void write(const QString& text);
+
+    QTextStream& err_;
+    Answers answers_;
+};
+
+// The program folder a command was given becomes the program's. False, with
+// the message on err, when it is no folder. An empty one leaves the
+// program's folder as it is.
+bool UseProgramFolder(const QString& folder, QTextStream& err);
+
+// A command's work: a database error, or the end the program would come to
+// when its database files cannot be renamed, ends it with the program's own
+// message on err and kFailed. Both streams are flushed after.
+int RunCommandWork(QTextStream& out, QTextStream& err, const std::function<int()>& work);
+
+// The same with `dialogs` answering the rules' messages and both databases
+// of the program folder connected as the program connects them in server
+// mode, and disconnected after.
+int RunOnProgramDatabases(const QString& password, CommandDialogs& dialogs, QTextStream& out, QTextStream& err,
+                          const std::function<int(D_Genel& genel)>& work);
+
+} // namespace tervona

@@ -217,8 +217,8 @@ QVariant DataSet::currentValue(int index)
         return readBlobValue(buffer_[size_t(index)], def.type, *connection_, *transaction_);
     if (row < 0 || row >= int(rows_.size()) || rows_[size_t(row)].isEmpty())
         return nullOfType(def.type);
-    if (def.type != QMetaType::QString && def.type != QMetaType::QByteArray)
-        return fb::PackedRow::value(layout_, rows_[size_t(row)], index);  // no blob
+    if (!layout_.at(index).isBlob())
+        return fb::PackedRow::value(layout_, rows_[size_t(row)], index);
     return readBlobValue(fb::PackedRow::value(layout_, rows_[size_t(row)], index), def.type, *connection_,
                          *transaction_);
 }

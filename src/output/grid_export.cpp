@@ -87,6 +87,25 @@ void MakeOneLineWithoutQuotes(QByteArray& bytes, qsizetype from)
     bytes.truncate(out);
 }
 
+// Appends text in code page 1254: a text of ASCII characters, as most
+// calculated and number cells are, byte for byte without a copy between.
+void AppendCp1254(QByteArray& bytes, const QString& text)
+{
+    const qsizetype n = text.size();
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (units[i] >= 0x80) {
+            bytes += toCp1254(text);
+            return;
+        }
+    }
+    const qsizetype at = bytes.size();
+    bytes.resize(at + n);
+    char* out = bytes.data() + at;
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = char(units[i]);
+}
+
 bool HasSurrogates(const QString& text)
 {
     for (const QChar c : text) {
@@ -210,7 +229,7 @@ QString ExportGridText(DataSet& data, const GridLayout& grid, const QString& bas
                 if (sources[c].storedText)
                     bytes += data.storedBytes(row, sources[c].field);
                 else if (sources[c].field >= 0)
-                    bytes += toCp1254(texts[c]);
+                    AppendCp1254(bytes, texts[c]);
             }
             MakeOneLineWithoutQuotes(bytes, lineStart);
         }

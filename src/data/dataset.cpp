@@ -129,7 +129,7 @@ void DataSet::enableControls()
 
 void DataSet::notify(const DataSetChange& change)
 {
-    if (disabledCount_ > 0)
+    if (disabledCount_ > 0 || listeners_.empty())
         return;
     // copied: a listener may unsubscribe while being told
     const auto listeners = listeners_;
@@ -202,7 +202,7 @@ void DataSet::close()
     fire(beforeClose);
     cursor_.reset();
     select_.reset();
-    writeStatements_.clear();
+    statements_.clear();
     resetRows();
     modified_ = false;
     state_ = DataSetState::Inactive;

@@ -3,6 +3,7 @@
 #include "data/dataset_field.h"
 #include "data/fb/fb_row.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -193,6 +194,15 @@ public:
 
     const FieldDef& fieldDef(int index) const { return fields_[size_t(index)]; }
 
+    // The bytes a database field of a row read so far is kept in: texts in
+    // the connection's character set as the server sent them, numbers and
+    // dates as the server lays them out (rowLayout() tells which). A null
+    // view for a null value, a calculated field and a row not yet written.
+    // The record being edited is in its buffer, not here. For formatting
+    // many rows without building a value for every field.
+    QByteArrayView storedBytes(int row, int fieldIndex) const;
+    const fb::RowLayout& rowLayout() const { return layout_; }
+
 private:
     friend class Field;
 
@@ -253,7 +263,10 @@ private:
     int calcRow_ = -1;                 // row onCalcFields is computing; -1: current
     std::vector<QVariant>* calcTarget_ = nullptr;
     bool modified_ = false;
-    std::map<QString, std::unique_ptr<fb::Statement>> writeStatements_;
+    // Write and refresh statements prepared for this opening, by their text;
+    // one that failed is prepared anew.
+    std::map<QString, std::unique_ptr<fb::Statement>> statements_;
+    fb::Statement& preparedStatement(const QString& sql);
 
     std::map<int, Listener> listeners_;
     std::map<int, std::function<void()>> editorCommits_;

@@ -312,14 +312,23 @@ void DataSet::rereadCurrent()
     const QString sql = refreshSql.isEmpty() ? buildRefreshSql() : refreshSql;
     if (current_ < 0 || sql.isEmpty())
         return;
-    fb::Statement st(*connection_, *transaction_);
-    st.prepare(sql);
     const std::vector<QVariant> now = decodeRow(current_);
-    bindRow(st, now, now);
-    auto cursor = st.openCursor();
-    if (cursor->fetch() && cursor->layout().size() == layout_.size()) {
-        rows_[size_t(current_)] = fb::PackedRow::fromMessage(layout_, cursor->message());
-    } else if (cursor->layout().size() == layout_.size()) {
+    bool sameColumns = false;
+    QByteArray fresh;
+    try {
+        fb::Statement& st = preparedStatement(sql);
+        bindRow(st, now, now);
+        auto cursor = st.openCursor();
+        sameColumns = cursor->layout().size() == layout_.size();
+        if (cursor->fetch() && sameColumns)
+            fresh = fb::PackedRow::fromMessage(layout_, cursor->message());
+    } catch (...) {
+        statements_.erase(sql);
+        throw;
+    }
+    if (!fresh.isNull()) {
+        rows_[size_t(current_)] = fresh;
+    } else if (sameColumns) {
         // the row is gone: another workstation deleted it
         const int at = current_;
         rows_.erase(rows_.begin() + at);
@@ -355,21 +364,35 @@ void DataSet::bindRow(fb::Statement& st, const std::vector<QVariant>& now, const
     }
 }
 
-quint64 DataSet::executeWrite(const QString& sql, const std::vector<QVariant>& now, const std::vector<QVariant>& old)
+fb::Statement& DataSet::preparedStatement(const QString& sql)
 {
-    auto& slot = writeStatements_[sql];
+    std::unique_ptr<fb::Statement>& slot = statements_[sql];
     if (!slot) {
-        slot = std::make_unique<fb::Statement>(*connection_, *transaction_);
+        auto statement = std::make_unique<fb::Statement>(*connection_, *transaction_);
         try {
-            slot->prepare(sql);
+            statement->prepare(sql);
         } catch (...) {
-            writeStatements_.erase(sql);
+            statements_.erase(sql);
             throw;
         }
+        slot = std::move(statement);
     }
-    bindRow(*slot, now, old);
-    slot->execute();
-    return slot->affectedRows();
+    return *slot;
+}
+
+quint64 DataSet::executeWrite(const QString& sql, const std::vector<QVariant>& now, const std::vector<QVariant>& old)
+{
+    fb::Statement& st = preparedStatement(sql);
+    try {
+        bindRow(st, now, old);
+        st.execute();
+        return st.affectedRows();
+    } catch (...) {
+        // prepared anew next time: the error may be the statement's own
+        // (its table changed or gone, the connection lost)
+        statements_.erase(sql);
+        throw;
+    }
 }
 
 } // namespace tervona

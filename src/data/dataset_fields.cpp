@@ -13,7 +13,7 @@ namespace tervona {
 
 namespace {
 
-QVariant readBlobValue(const QVariant& v, QMetaType::Type type, fb::Connection& c, fb::Transaction& t)
+QVariant readBlobValue(QVariant v, QMetaType::Type type, fb::Connection& c, fb::Transaction& t)
 {
     if (v.userType() != qMetaTypeId<fb::BlobId>())
         return v;
@@ -176,6 +176,14 @@ Field DataSet::fieldByName(const QString& name)
     return Field(this, i);
 }
 
+QByteArrayView DataSet::storedBytes(int row, int fieldIndex) const
+{
+    if (row < 0 || row >= int(rows_.size()) || fieldIndex < 0 || fieldIndex >= layout_.size()
+        || rows_[size_t(row)].isEmpty())
+        return {};
+    return fb::PackedRow::bytes(layout_, rows_[size_t(row)], fieldIndex);
+}
+
 QStringList DataSet::fieldNames() const
 {
     QStringList names;
@@ -204,15 +212,15 @@ QVariant DataSet::currentValue(int index)
             return ci < calcTarget_->size() ? (*calcTarget_)[ci] : QVariant();
         return ci < calcBuffer_.size() ? calcBuffer_[ci] : nullOfType(def.type);
     }
-    QVariant v;
     const int row = calcTarget_ ? calcRow_ : current_;
     if (isEditing() && row == current_)
-        v = buffer_[size_t(index)];
-    else if (row >= 0 && row < int(rows_.size()) && !rows_[size_t(row)].isEmpty())
-        v = fb::PackedRow::value(layout_, rows_[size_t(row)], index);
-    else
-        v = nullOfType(def.type);
-    return readBlobValue(v, def.type, *connection_, *transaction_);
+        return readBlobValue(buffer_[size_t(index)], def.type, *connection_, *transaction_);
+    if (row < 0 || row >= int(rows_.size()) || rows_[size_t(row)].isEmpty())
+        return nullOfType(def.type);
+    if (!layout_.at(index).isBlob())
+        return fb::PackedRow::value(layout_, rows_[size_t(row)], index);
+    return readBlobValue(fb::PackedRow::value(layout_, rows_[size_t(row)], index), def.type, *connection_,
+                         *transaction_);
 }
 
 QVariant DataSet::currentOldValue(int index)
@@ -266,7 +274,9 @@ void DataSet::recalcCurrent()
     if (calculatedDefs_.empty())
         return;
     computeCalculated(current_, calcBuffer_);
-    if (current_ >= 0 && !isEditing())
+    // Views read from the cache; while they are not told (a walk over every
+    // row), what they would read is computed when they ask.
+    if (current_ >= 0 && !isEditing() && disabledCount_ == 0)
         calcCache_[current_] = calcBuffer_;
 }
 

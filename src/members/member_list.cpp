@@ -5,6 +5,7 @@
 #include "data/d_genel.h"
 #include "data/session_state.h"
 
+
 namespace tervona {
 
 namespace {
@@ -36,13 +37,29 @@ MemberList::MemberList(D_Genel& genel)
 
 void MemberList::calcFields(DataSet& ds)
 {
-    for (const auto& flag : kGykFlags) {
-        const bool set = ds.value(QString::fromLatin1(flag[1])).toString() == QLatin1String("1");
-        ds.setValue(QString::fromLatin1(flag[0]), set ? QStringLiteral("Evet") : QString());
+    // Runs for every row looked at: the fields are looked up once.
+    if (calcIndexes_.empty() || calcFieldCount_ != ds.fieldCount()) {
+        std::vector<int> found;
+        for (const auto& flag : kGykFlags) {
+            found.push_back(ds.fieldByName(QString::fromLatin1(flag[0])).index());
+            found.push_back(ds.fieldByName(QString::fromLatin1(flag[1])).index());
+        }
+        for (const auto& column : kUnionColumns)
+            found.push_back(ds.fieldByName(QString::fromLatin1(column[0])).index());
+        found.push_back(ds.fieldByName(QStringLiteral("KURUMHIZMETKOLU_C")).index());
+        calcIndexes_ = std::move(found);
+        calcFieldCount_ = ds.fieldCount();
     }
-    for (size_t i = 0; i < std::size(kUnionColumns); ++i)
-        ds.setValue(QString::fromLatin1(kUnionColumns[i][0]), unionValues_[i]);
-    ds.setValue(QStringLiteral("KURUMHIZMETKOLU_C"), QStringLiteral("03"));
+    static const QString yes = QStringLiteral("Evet");
+    static const QString kurumHizmetKolu = QStringLiteral("03");
+    size_t n = 0;
+    for (size_t i = 0; i < std::size(kGykFlags); ++i, n += 2) {
+        const bool set = ds.field(calcIndexes_[n + 1]).value().toString() == QLatin1String("1");
+        ds.field(calcIndexes_[n]).setValue(set ? yes : QString());
+    }
+    for (size_t i = 0; i < std::size(kUnionColumns); ++i, ++n)
+        ds.field(calcIndexes_[n]).setValue(unionValues_[i]);
+    ds.field(calcIndexes_[n]).setValue(kurumHizmetKolu);
 }
 
 FilterScope MemberList::currentScope()
@@ -72,6 +89,7 @@ int MemberList::run(const FilterValues& values, int sortIndex, bool reverse)
 void MemberList::open(const FilterValues& values, int sortIndex, bool reverse)
 {
     query_.close();
+    calcIndexes_.clear();
     // The union's own values are the same on every row.
     for (size_t i = 0; i < std::size(kUnionColumns); ++i)
         unionValues_[i] = CurrentTextOr(genel_.Ayar_Q, QLatin1String(kUnionColumns[i][1]));

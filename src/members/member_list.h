@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace tervona {
 
@@ -51,6 +52,11 @@ private:
     D_Genel& genel_;
     DataSet query_;
     std::array<QString, 3> unionValues_;
+    // Fields the calculation reads and writes, found once per opening
+    // (empty until then): flag, its source, for each flag; the union's
+    // columns; the institution's service branch.
+    std::vector<int> calcIndexes_;
+    int calcFieldCount_ = -1;  // fields of the opening they were found in
 };
 
 } // namespace tervona

@@ -2,6 +2,7 @@
 
 #include "common/cp1254.h"
 #include "data/dataset.h"
+#include "data/fb/fb_charsets.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,18 +40,84 @@ QString CellText(DataSet& data, const GridColumn& column)
     return column.textOf(data.value(column.fieldName));
 }
 
-// The data set's field of each column, -1 for a column without one.
-std::vector<int> FieldIndexes(const DataSet& data, const std::vector<const GridColumn*>& columns)
+// Where the text of a column's cells comes from.
+struct CellSource {
+    const GridColumn* column;
+    int field;        // -1: the data set has no such field; the cell stays empty
+    bool storedText;  // the field's stored bytes are the cell's text as written
+};
+
+// A code page 1254 text column shown as it is is written from the bytes
+// the data set keeps; everything else through its value.
+std::vector<CellSource> CellSources(const DataSet& data, const std::vector<const GridColumn*>& columns)
 {
-    std::vector<int> indexes;
-    for (const GridColumn* column : columns)
-        indexes.push_back(data.fieldIndex(column->fieldName));
-    return indexes;
+    std::vector<CellSource> sources;
+    for (const GridColumn* column : columns) {
+        const int field = data.fieldIndex(column->fieldName);
+        bool stored = false;
+        if (field >= 0 && field < data.rowLayout().size() && !column->displayText) {
+            const fb::Column& c = data.rowLayout().at(field);
+            stored = c.isText() && c.charSet != fb::kCharSetOctets && !fb::isUtf8CharSet(c.charSet);
+        }
+        sources.push_back({column, field, stored});
+    }
+    return sources;
 }
 
-// In place: a carriage return and the character after it become one
-// blank, and so does a line feed on its own, so that every row stays on one
-// line; then every double quote goes.
+// In place from index from on: a carriage return and the byte after it
+// become one blank, and so does a line feed on its own, so that every row
+// stays on one line; then every double quote goes. In code page 1254 each
+// of these characters is one byte of its own.
+void MakeOneLineWithoutQuotes(QByteArray& bytes, qsizetype from)
+{
+    char* chars = bytes.data();
+    const qsizetype n = bytes.size();
+    qsizetype out = from;
+    for (qsizetype i = from; i < n; ++i) {
+        const char c = chars[i];
+        if (c == '\r') {
+            chars[out++] = ' ';
+            ++i;
+        } else if (c == '\n') {
+            chars[out++] = ' ';
+        } else if (c != '"') {
+            chars[out++] = c;
+        }
+    }
+    bytes.truncate(out);
+}
+
+// Appends text in code page 1254: a text of ASCII characters, as most
+// calculated and number cells are, byte for byte without a copy between.
+void AppendCp1254(QByteArray& bytes, const QString& text)
+{
+    const qsizetype n = text.size();
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (units[i] >= 0x80) {
+            bytes += toCp1254(text);
+            return;
+        }
+    }
+    const qsizetype at = bytes.size();
+    bytes.resize(at + n);
+    char* out = bytes.data() + at;
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = char(units[i]);
+}
+
+bool HasSurrogates(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// The same over the characters of a line holding a character of two
+// UTF-16 units: after a carriage return only its first unit goes, and the
+// second is written as '?', as it always was.
 void MakeOneLineWithoutQuotes(QString& text)
 {
     QChar* chars = text.data();
@@ -124,24 +191,48 @@ QString ExportGridText(DataSet& data, const GridLayout& grid, const QString& bas
     EnsureFolderOf(base);
     const auto columns = VisibleColumns(grid);
 
-    const std::vector<int> fields = FieldIndexes(data, columns);
+    const std::vector<CellSource> sources = CellSources(data, columns);
 
     QStringList titles;
     for (const GridColumn* column : columns)
         titles.append(column->caption);
     QByteArray bytes = toCp1254(titles.join(kTab));
     bytes += "\r\n";
-    QString line;
+    std::vector<QString> texts(sources.size());
     ForEachRow(data, progress, [&] {
-        line.resize(0);
-        for (size_t c = 0; c < columns.size(); ++c) {
-            if (c > 0)
-                line += u'\t';
-            if (fields[c] >= 0)
-                line += columns[c]->textOf(data.field(fields[c]).value());
+        const int row = data.currentRow();
+        bool twoUnitCharacters = false;
+        for (size_t c = 0; c < sources.size(); ++c) {
+            const CellSource& source = sources[c];
+            if (source.field >= 0 && !source.storedText) {
+                texts[c] = source.column->textOf(data.field(source.field).value());
+                twoUnitCharacters = twoUnitCharacters || HasSurrogates(texts[c]);
+            }
         }
-        MakeOneLineWithoutQuotes(line);
-        bytes += toCp1254(line);
+        if (twoUnitCharacters) {
+            QString line;
+            for (size_t c = 0; c < sources.size(); ++c) {
+                if (c > 0)
+                    line += u'\t';
+                if (sources[c].storedText)
+                    line += fromCp1254(data.storedBytes(row, sources[c].field).toByteArray());
+                else if (sources[c].field >= 0)
+                    line += texts[c];
+            }
+            MakeOneLineWithoutQuotes(line);
+            bytes += toCp1254(line);
+        } else {
+            const qsizetype lineStart = bytes.size();
+            for (size_t c = 0; c < sources.size(); ++c) {
+                if (c > 0)
+                    bytes += '\t';
+                if (sources[c].storedText)
+                    bytes += data.storedBytes(row, sources[c].field);
+                else if (sources[c].field >= 0)
+                    AppendCp1254(bytes, texts[c]);
+            }
+            MakeOneLineWithoutQuotes(bytes, lineStart);
+        }
         bytes += "\r\n";
     });
 

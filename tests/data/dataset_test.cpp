@@ -231,6 +231,41 @@ TEST_F(DataSetTest, RefreshAndRequerySeeOtherWorkstationsAndKeepThePosition)
     other->close();
 }
 
+// The refresh statement is prepared once per opening: every refresh reads
+// the row afresh with the current row's key, one that failed is prepared
+// anew, and a changed refresh text is prepared for itself.
+TEST_F(DataSetTest, RefreshReadsAfreshEveryTimeAndAfterAFailure)
+{
+    db.exec("CREATE TABLE BOLEN (N INTEGER)");
+    db.exec("INSERT INTO BOLEN VALUES (0)");
+    auto ds = members();
+    ds->open();
+    auto other = db.attachAgain();
+    auto rename = [&](int key, const QString& name) {
+        fb::Transaction t(*other);
+        fb::Statement::run(*other, t, QStringLiteral("UPDATE UYE SET ADI = '%1' WHERE BLUYEKODU = %2").arg(name).arg(key));
+        t.commit();
+    };
+    for (const auto& [key, name] : {std::pair{1, "BİR"}, std::pair{1, "YİNE BİR"}, std::pair{3, "ÜÇ"}}) {
+        ds->locate("BLUYEKODU", key);
+        rename(key, QString::fromUtf8(name));
+        ds->refresh();
+        EXPECT_EQ(ds->value("ADI").toString(), QString::fromUtf8(name));
+    }
+
+    ds->refreshSql = "SELECT U.* FROM UYE U WHERE U.BLUYEKODU = :BLUYEKODU AND 1 / (SELECT N FROM BOLEN) = 1";
+    rename(3, "ÜÇÜNCÜ");
+    EXPECT_THROW(ds->refresh(), fb::FbError) << "division by zero";
+    EXPECT_EQ(ds->value("ADI").toString(), "ÜÇ");
+    db.exec("UPDATE BOLEN SET N = 1");
+    ds->refresh();
+    EXPECT_EQ(ds->value("ADI").toString(), "ÜÇÜNCÜ");
+    EXPECT_EQ(ds->value("BLUYEKODU").toInt(), 3);
+
+    ds->close();
+    other->close();
+}
+
 TEST_F(DataSetTest, SecondWorkstationEditingTheSameRowFailsAtOnce)
 {
     auto ds = members();

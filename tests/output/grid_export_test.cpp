@@ -2,6 +2,8 @@
 
 #include "common/cp1254.h"
 #include "data/dataset.h"
+#include "data/fb/fb_statement.h"
+#include "data/fb/fb_transaction.h"
 #include "embedded_database.h"
 #include "output/export_commands.h"
 
@@ -150,6 +152,117 @@ TEST_F(GridExportTest, HtmlExportWritesTheTablePage)
         "<TR><TD class=ALIGNCENTER>2</TD><TD>Çağrı&nbspBaş</TD><TD>&nbsp</TD><TD class=ALIGNRIGHT>7,50</TD></TR>\r\n"
         "<TR><TD class=ALIGNCENTER>3</TD><TD>İpek</TD><TD>&nbsp</TD><TD>&nbsp</TD></TR>\r\n"
         "</TABLE> </BODY> </HTML>\r\n"));
+}
+
+namespace {
+
+// The text a row's line had when every cell went through its value: the
+// visible columns' texts joined by tabs, a carriage return and the
+// character after it one blank, a line feed a blank, quotes dropped, then
+// encoded.
+QByteArray LineThroughValues(DataSet& data, const GridLayout& grid)
+{
+    QString line;
+    bool first = true;
+    for (const GridColumn& column : grid.columns) {
+        if (!column.visible)
+            continue;
+        if (!first)
+            line += u'\t';
+        first = false;
+        if (data.hasField(column.fieldName))
+            line += column.textOf(data.value(column.fieldName));
+    }
+    QString out;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'\r') {
+            out += u' ';
+            ++i;
+        } else if (line[i] == u'\n') {
+            out += u' ';
+        } else if (line[i] != u'"') {
+            out += line[i];
+        }
+    }
+    return toCp1254(out) + "\r\n";
+}
+
+} // namespace
+
+// Texts are written from the bytes the data set keeps: every byte value,
+// line breaks and quotes where cells meet, fixed-width texts, text blobs,
+// numbers, dates, a calculated field (one with a character of two UTF-16
+// units after a line break) and a text with a display text of its own all
+// come out as their values' texts would give them.
+TEST_F(GridExportTest, TextExportWritesWhatTheValuesGiveByteForByte)
+{
+    db.exec("CREATE TABLE METIN (K INTEGER NOT NULL PRIMARY KEY, A VARCHAR(300) CHARACTER SET WIN1254, "
+            "B CHAR(6) CHARACTER SET WIN1254, N BLOB SUB_TYPE 1 CHARACTER SET WIN1254, D DATE, "
+            "X DOUBLE PRECISION, U VARCHAR(10) CHARACTER SET UTF8, C VARCHAR(8) CHARACTER SET WIN1254)");
+    QByteArray everyByte;
+    for (int b = 1; b < 256; ++b)
+        everyByte.append(char(b));
+    const struct {
+        QVariant a, b, n, d, x, u, c;
+    } rows[] = {
+        {fromCp1254(everyByte), QStringLiteral("ab"), QStringLiteral("not\r\nes"), QDate(2024, 2, 29), 12.5,
+         QStringLiteral("Ğü"), QStringLiteral("x")},
+        {QStringLiteral("ends in CR\r"), QStringLiteral("\"q\""), QVariant(), QDate(1, 1, 1), -3.0, QVariant(),
+         QStringLiteral("\r")},
+        {QStringLiteral(""), QVariant(), QStringLiteral(""), QVariant(), QVariant(), QStringLiteral(""),
+         QStringLiteral("s")},
+        {QStringLiteral("x\r\n\"y\"\n\r"), QStringLiteral("\r\n"), QStringLiteral("\""), QDate(9999, 12, 31),
+         0.1, QStringLiteral("İ\r"), QStringLiteral("a")},
+    };
+    {
+        fb::Transaction t(db.connection);
+        fb::Statement insert(db.connection, t);
+        insert.prepare(QStringLiteral("INSERT INTO METIN VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        int key = 0;
+        for (const auto& r : rows) {
+            int i = 0;
+            for (const QVariant& v : {QVariant(++key), r.a, r.b, r.n, r.d, r.x, r.u, r.c})
+                insert.setParam(i++, v);
+            insert.execute();
+        }
+        t.commit();
+    }
+    DataSet metin(db.connection, *db.transaction, QStringLiteral("Metin_Ds"));
+    metin.setSelectSql(QStringLiteral("SELECT * FROM METIN ORDER BY K"));
+    metin.addCalculatedField(QStringLiteral("HESAP"));
+    metin.onCalcFields = [](DataSet& d) {
+        const QString c = d.value(QStringLiteral("C")).toString();
+        // "s": a character outside the code page's plane right after a carriage return
+        d.setValue(QStringLiteral("HESAP"), c == QLatin1String("s") ? QStringLiteral("a\r\U0001F600b") : c + u'|');
+    };
+    metin.open();
+
+    GridLayout layout;
+    for (const char* field : {"K", "A", "B", "N", "D", "X", "U", "YOK", "C", "HESAP", "A"}) {
+        GridColumn column;
+        column.fieldName = QString::fromLatin1(field);
+        column.caption = column.fieldName;
+        layout.columns.push_back(column);
+    }
+    layout.columns[1].displayText = [](const QVariant& v) { return QStringLiteral("<%1>").arg(v.toString()); };
+
+    QByteArray expected = "K\tA\tB\tN\tD\tX\tU\tYOK\tC\tHESAP\tA\r\n";
+    for (metin.first(); !metin.eof(); metin.next())
+        expected += LineThroughValues(metin, layout);
+
+    const QString written = ExportGridText(metin, layout, base());
+
+    const QByteArray got = ReadBytes(written);
+    EXPECT_EQ(got, expected);
+    const QList<QByteArray> lines = got.split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    // bytes 1 to 9, line feed, 11, 12, carriage return and 14, 15 to 33, quote, 35 to 255
+    const QByteArray kept = everyByte.mid(0, 9) + ' ' + everyByte.mid(10, 2) + ' ' + everyByte.mid(14, 19)
+        + everyByte.mid(34);
+    EXPECT_TRUE(lines[1].endsWith("\t" + kept + '\r')) << "every other byte as it was";
+    EXPECT_EQ(lines[2], QByteArray("2\t<ends in CR \tq   \t\t0001-01-01\t-3\t\t\t  \tends in CR \r"))
+        << "what follows a carriage return goes with it, a tab too, as it always did";
+    EXPECT_TRUE(lines[3].contains("\ta ?b\t")) << lines[3].toStdString();
 }
 
 TEST_F(GridExportTest, ClosedDataSetWritesNothing)

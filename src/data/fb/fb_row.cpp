@@ -400,6 +400,15 @@ QByteArray PackedRow::fromValues(const RowLayout& layout, const std::vector<QVar
     return assemble(n, nulls, offsets, data);
 }
 
+QByteArrayView PackedRow::bytes(const RowLayout& layout, const QByteArray& row, int column)
+{
+    const PackedView view(row, layout.size());
+    if (view.isNull(column))
+        return {};
+    const unsigned from = view.offset(column);
+    return QByteArrayView(reinterpret_cast<const char*>(view.data + from), qsizetype(view.offset(column + 1) - from));
+}
+
 QVariant PackedRow::value(const RowLayout& layout, const QByteArray& row, int column)
 {
     const Column& c = layout.at(column);

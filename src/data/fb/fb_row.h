@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -67,6 +68,10 @@ public:
     static QByteArray fromMessage(const RowLayout& layout, const unsigned char* message);
     static QByteArray fromValues(const RowLayout& layout, const std::vector<QVariant>& values);
     static QVariant value(const RowLayout& layout, const QByteArray& row, int column);
+    // The bytes of one column as packed: a text's characters, a number or
+    // date as in the message, a blob's tag and id or bytes. A null view for
+    // a null value.
+    static QByteArrayView bytes(const RowLayout& layout, const QByteArray& row, int column);
 };
 
 } // namespace tervona::fb

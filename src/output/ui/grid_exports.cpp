@@ -13,12 +13,14 @@ namespace tervona {
 namespace {
 
 // The exports write what the cells show: columns without a display text
-// of their own take the grid's.
-GridLayout WithScreenTexts(const GridLayout& layout)
+// of their own take the grid's, but for texts, which show as they are.
+GridLayout WithScreenTexts(const GridLayout& layout, const DataSet& data)
 {
     GridLayout copy = layout;
     for (GridColumn& column : copy.columns) {
-        if (!column.displayText)
+        const int field = data.fieldIndex(column.fieldName);
+        const bool text = field >= 0 && data.fieldDef(field).type == QMetaType::QString;
+        if (!column.displayText && !text)
             column.displayText = [](const QVariant& value) { return DataSetModel::displayText(value); };
     }
     return copy;
@@ -40,7 +42,7 @@ QString ExportAndOpen(ListGrid& grid, const QString& base, const QString& statem
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto cursorBack = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         ExportProgressBar progress(grid.statusBar(), grid.firstPanel(), grid.countPanel(), statement);
-        file = exporter(data, WithScreenTexts(grid.gridLayout()), base,
+        file = exporter(data, WithScreenTexts(grid.gridLayout(), data), base,
                         [&progress](int rowsDone) { progress.advance(rowsDone); });
     }
     // the export walked to the last row; the user stays where he was

@@ -193,6 +193,9 @@ QWidget* DuesImportWindow::makeResults()
     summary_ = MakePlainLabel(QString(), area);
     summary_->setObjectName(QStringLiteral("Ozet"));
     summary_->setWordWrap(true);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // room for the longest summary, so that the table gives way, not it
+    summary_->setMinimumHeight(summary_->fontMetrics().lineSpacing() * 8);
     column->addWidget(summary_);
     return area;
 }

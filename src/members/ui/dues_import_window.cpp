@@ -260,7 +260,7 @@ DuesImportResult DuesImportWindow::run(bool dryRun)
     using Outcome = DuesImportResult::Outcome;
     if (result.outcome == Outcome::Checked || result.outcome == Outcome::Written
         || result.outcome == Outcome::Failed) {
-        model_->setResult(result, o.overwrite, result.outcome == Outcome::Written);
+        model_->setResult(result, o.overwrite, !dryRun);
         table_->resizeColumnsToContents();
         summary_->setText(DuesImportSummary(result, o).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     } else {

@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -56,13 +57,16 @@ QByteArray identityOf(qint64 member)
     return QByteArray::number(member).rightJustified(11, '1');
 }
 
-// The listed members: every tenth, spread over the whole register.
+// The listed members, spread over the register from the first fifth on:
+// the padding with 1s gives the members 1, 11, 111 ... the same number,
+// and no member from 200,000 on shares one.
 std::vector<qint64> listedMembers(long long members, int rows)
 {
     std::vector<qint64> out;
-    const long long step = std::max<long long>(1, members / rows);
+    const long long first = members / 5 + 1;
+    const long long step = std::max<long long>(1, (members - first + 1) / rows);
     for (int i = 0; i < rows; ++i)
-        out.push_back(1 + (i * step) % members);
+        out.push_back(first + (i * step) % (members - first + 1));
     return out;
 }
 
@@ -72,8 +76,11 @@ void ensureYearRows(fb::Connection& c, const std::vector<qint64>& listed)
     fb::Transaction t(c);
     const int have = fb::Statement::scalar(c, t, QStringLiteral("SELECT COUNT(*) FROM ODEME WHERE YIL = %1").arg(kYear))
                          .toInt();
+    const qint64 lowest =
+        qint64(fb::Statement::scalar(c, t, QStringLiteral("SELECT MIN(BLUYEKODU) FROM ODEME WHERE YIL = %1").arg(kYear))
+                   .toDouble());
     t.commit();
-    if (have == int(listed.size()))
+    if (have == int(listed.size()) && lowest == *std::min_element(listed.begin(), listed.end()))
         return;
     fb::Transaction w(c);
     fb::Statement::run(c, w, QStringLiteral("DELETE FROM ODEME WHERE YIL = %1").arg(kYear));

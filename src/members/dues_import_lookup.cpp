@@ -61,15 +61,18 @@ QHash<QString, std::vector<ListedMember>> FindListedMembers(fb::Connection& c, f
 {
     QHash<QString, std::vector<ListedMember>> found;
     const QString columns = QStringLiteral("SELECT BLUYEKODU, SUBEKODU, ADI, SOYADI, ");
+    // Keys above 0 only, as every list has it; tested here rather than in
+    // the statement, where the server would read the whole key index for it.
     auto add = [&found](const QString& k, const fb::Cursor& row) {
-        found[k].push_back({qint64(row.value(0).toDouble()), row.value(1).toString().trimmed(), nameOf(row, 2)});
+        const qint64 member = qint64(row.value(0).toDouble());
+        if (member > 0)
+            found[k].push_back({member, row.value(1).toString().trimmed(), nameOf(row, 2)});
     };
     switch (key) {
     case DuesKey::Tc: {
         const std::vector<QString> values(keys.begin(), keys.end());
         // the same expression as the member index, so that it is used
-        inBatches(c, t, columns + QStringLiteral("TCKIMLIKNO FROM UYE WHERE BLUYEKODU > 0 AND "
-                                                 "(UPPER(TCKIMLIKNO) COLLATE PXW_TURK) IN ("),
+        inBatches(c, t, columns + QStringLiteral("TCKIMLIKNO FROM UYE WHERE (UPPER(TCKIMLIKNO) COLLATE PXW_TURK) IN ("),
                   QStringLiteral(")"), {}, values,
                   [&](const fb::Cursor& row) { add(TrUpper(row.value(4).toString().trimmed()), row); });
         break;
@@ -79,7 +82,7 @@ QHash<QString, std::vector<ListedMember>> FindListedMembers(fb::Connection& c, f
         values.reserve(size_t(keys.size()));
         for (const QString& k : keys)
             values.push_back(double(k.toLongLong()));
-        inBatches(c, t, columns + QStringLiteral("UYENO FROM UYE WHERE BLUYEKODU > 0 AND UYENO IN ("),
+        inBatches(c, t, columns + QStringLiteral("UYENO FROM UYE WHERE UYENO IN ("),
                   QStringLiteral(")"), {}, values,
                   [&](const fb::Cursor& row) { add(QString::number(qint64(row.value(4).toDouble())), row); });
         break;
@@ -87,7 +90,7 @@ QHash<QString, std::vector<ListedMember>> FindListedMembers(fb::Connection& c, f
     case DuesKey::BranchMemberNo: {
         const QSet<QString> wanted(keys.begin(), keys.end());
         fb::Statement s(c, t);
-        s.prepare(columns + QStringLiteral("SUBEUYENO FROM UYE WHERE BLUYEKODU > 0 AND SUBEUYENO IS NOT NULL"));
+        s.prepare(columns + QStringLiteral("SUBEUYENO FROM UYE WHERE SUBEUYENO IS NOT NULL"));
         auto cursor = s.openCursor();
         while (cursor->fetch()) {
             const QString k = TrUpper(cursor->value(4).toString()).remove(QLatin1Char(' '));

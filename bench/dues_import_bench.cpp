@@ -132,8 +132,24 @@ double imported(D_Genel& genel, const QString& workbook, int rows, int month)
     o.amountColumn = QStringLiteral("B");
     QElapsedTimer clock;
     clock.start();
-    const DuesImportResult r = DuesImport(genel).run(o);
+    DuesImport import(genel);
+    // where the time goes: the stages as the import reports them
+    QString stage;
+    double stageStart = 0;
+    QStringList stages;
+    import.progress = [&](const QString& now, int, int) {
+        if (now == stage)
+            return;
+        const double at = tervona::bench::seconds(clock);
+        if (!stage.isEmpty())
+            stages << QStringLiteral("%1 %2 s").arg(stage).arg(at - stageStart, 0, 'f', 2);
+        stage = now;
+        stageStart = at;
+    };
+    const DuesImportResult r = import.run(o);
     const double seconds = tervona::bench::seconds(clock);
+    stages << QStringLiteral("%1 %2 s").arg(stage).arg(seconds - stageStart, 0, 'f', 2);
+    std::printf("   import: %s\n", qPrintable(stages.join(QStringLiteral(", "))));
     if (r.written != rows)
         std::fprintf(stderr, "import wrote %d of %d lines (%d skipped)\n", r.written, rows, r.skipped);
     return r.written / seconds;
@@ -203,7 +219,7 @@ int main(int argc, char** argv)
     std::printf("%d lines against %lld members, median of %d runs\n", rows, options.members, options.repeat);
     std::printf("a) one prepared UPDATE per line: %8.0f lines/s\n", a);
     std::printf("b) import from .xlsx:            %8.0f lines/s   a/b = %.2f (aim <= 1.50)\n", b, a / b);
-    genel.Tervona_DB.close();
+    genel.Disconnect();
     c.close();
     return 0;
 }

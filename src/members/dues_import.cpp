@@ -89,7 +89,15 @@ bool keyUsable(const DuesRow& row)
 
 // Matches the lines to members and their rows of the year and classifies
 // them; a branch user sees only the own branch's members.
-void classify(std::vector<DuesRow>& rows, fb::Connection& c, fb::Transaction& t, const DuesImportOptions& o)
+// How many rows a table has had at most: its key generator's value; -1
+// when it cannot be read.
+struct TableSizes {
+    qint64 members = -1;
+    qint64 payments = -1;
+};
+
+void classify(std::vector<DuesRow>& rows, fb::Connection& c, fb::Transaction& t, const DuesImportOptions& o,
+              const TableSizes& sizes, const std::function<void(const QString&, int, int)>& progress)
 {
     QStringList keys;
     {
@@ -100,7 +108,7 @@ void classify(std::vector<DuesRow>& rows, fb::Connection& c, fb::Transaction& t,
                 keys << r.keyText;
             }
     }
-    const auto members = FindListedMembers(c, t, o.key, keys);
+    const auto members = FindListedMembers(c, t, o.key, keys, LookUpFor(keys.size(), sizes.members));
     const bool headOffice = session().HeadOfficeUser;
     const QString ownBranch = session().UserBranchCode.trimmed();
 
@@ -137,7 +145,10 @@ void classify(std::vector<DuesRow>& rows, fb::Connection& c, fb::Transaction& t,
         }
     }
 
-    const auto yearRows = FindYearPaymentRows(c, t, o.year, o.month, matched);
+    if (progress)
+        progress(QStringLiteral("Ödeme satırları okunuyor"), 0, int(rows.size()));
+    const auto yearRows =
+        FindYearPaymentRows(c, t, o.year, o.month, matched, LookUpFor(qsizetype(matched.size()), sizes.payments));
     for (DuesRow& r : rows) {
         if (r.kind != DuesRowKind::New)
             continue;
@@ -204,6 +215,8 @@ DuesImportResult DuesImport::run(const DuesImportOptions& o)
         return result;
     }
     SpreadsheetReader reader(SpreadsheetKind::Excel, o.fileName, o.sheet);
+    if (progress)
+        progress(QStringLiteral("Liste açılıyor"), 0, 0);
     try {
         reader.open();
         result.rows = readRows(reader, o, progress);
@@ -220,7 +233,9 @@ DuesImportResult DuesImport::run(const DuesImportOptions& o)
         t.start();
         if (progress)
             progress(QStringLiteral("Üyeler eşleştiriliyor"), 0, int(result.rows.size()));
-        classify(result.rows, genel_.Tervona_DB, t, o);
+        const TableSizes sizes{genel_.CurrentKodu(QStringLiteral("UYE_GEN")),
+                               genel_.CurrentKodu(QStringLiteral("ODEME_GEN"))};
+        classify(result.rows, genel_.Tervona_DB, t, o, sizes, progress);
         if (o.dryRun) {
             t.commit();
             result.outcome = DuesImportResult::Outcome::Checked;

@@ -12,8 +12,13 @@ namespace tervona {
 
 namespace {
 
-// The server takes at most 1,500 values in an IN list.
-constexpr int kBatch = 1000;
+// Values a statement: the server compares every row it finds with every
+// value of the IN list, so long lists cost more than they save (measured
+// on a million members: 1,000 a statement is ten times slower than 20).
+constexpr int kBatch = 20;
+// Reading a whole table costs about a third of looking up each of its
+// rows by index (wide member rows, measured on a million members).
+constexpr qint64 kReadAllFactor = 3;
 
 QString markers(int count)
 {
@@ -25,17 +30,17 @@ QString markers(int count)
 }
 
 // Runs a statement ending in an IN list of "?" over all values, in
-// batches; the first fixed parameters come before the list. The last
-// batch repeats its last value, so one prepared statement serves all.
+// batches; the fixed parameters come before the list. The last batch
+// repeats its last value, so one prepared statement serves all.
 template <typename Value, typename OnRow>
-void inBatches(fb::Connection& c, fb::Transaction& t, const QString& head, const QString& tail,
-               const QVariantList& fixed, const std::vector<Value>& values, OnRow onRow)
+void inBatches(fb::Connection& c, fb::Transaction& t, const QString& head, const QVariantList& fixed,
+               const std::vector<Value>& values, OnRow onRow)
 {
     if (values.empty())
         return;
     const int size = int(std::min<size_t>(kBatch, values.size()));
     fb::Statement s(c, t);
-    s.prepare(head + markers(size) + tail);
+    s.prepare(head + QStringLiteral(" IN (") + markers(size) + QLatin1Char(')'));
     for (size_t from = 0; from < values.size(); from += size) {
         int p = 0;
         for (const QVariant& v : fixed)
@@ -48,19 +53,42 @@ void inBatches(fb::Connection& c, fb::Transaction& t, const QString& head, const
     }
 }
 
+template <typename OnRow>
+void everyRow(fb::Connection& c, fb::Transaction& t, const QString& sql, const QVariantList& params, OnRow onRow)
+{
+    fb::Statement s(c, t);
+    s.prepare(sql);
+    for (int p = 0; p < params.size(); ++p)
+        s.setParam(p, params[p]);
+    auto cursor = s.openCursor();
+    while (cursor->fetch())
+        onRow(*cursor);
+}
+
 QString nameOf(const fb::Cursor& row, int first)
 {
     return (row.value(first).toString().trimmed() + QLatin1Char(' ') + row.value(first + 1).toString().trimmed())
         .trimmed();
 }
 
+QString memberNumberText(const QVariant& value)
+{
+    return value.isNull() ? QString() : QString::number(qint64(value.toDouble()));
+}
+
 } // namespace
 
+LookUp LookUpFor(qsizetype keys, qint64 tableRows)
+{
+    return tableRows >= 0 && qint64(keys) * kReadAllFactor > tableRows ? LookUp::ByReadingAll : LookUp::ByIndex;
+}
+
 QHash<QString, std::vector<ListedMember>> FindListedMembers(fb::Connection& c, fb::Transaction& t, DuesKey key,
-                                                            const QStringList& keys)
+                                                            const QStringList& keys, LookUp how)
 {
     QHash<QString, std::vector<ListedMember>> found;
-    const QString columns = QStringLiteral("SELECT BLUYEKODU, SUBEKODU, ADI, SOYADI, ");
+    if (keys.isEmpty())
+        return found;
     // Keys above 0 only, as every list has it; tested here rather than in
     // the statement, where the server would read the whole key index for it.
     auto add = [&found](const QString& k, const fb::Cursor& row) {
@@ -68,53 +96,62 @@ QHash<QString, std::vector<ListedMember>> FindListedMembers(fb::Connection& c, f
         if (member > 0)
             found[k].push_back({member, row.value(1).toString().trimmed(), nameOf(row, 2)});
     };
-    switch (key) {
-    case DuesKey::Tc: {
-        const std::vector<QString> values(keys.begin(), keys.end());
-        // the same expression as the member index, so that it is used
-        inBatches(c, t, columns + QStringLiteral("TCKIMLIKNO FROM UYE WHERE (UPPER(TCKIMLIKNO) COLLATE PXW_TURK) IN ("),
-                  QStringLiteral(")"), {}, values,
-                  [&](const fb::Cursor& row) { add(TrUpper(row.value(4).toString().trimmed()), row); });
-        break;
-    }
-    case DuesKey::MemberNo: {
-        std::vector<double> values;
-        values.reserve(size_t(keys.size()));
-        for (const QString& k : keys)
-            values.push_back(double(k.toLongLong()));
-        inBatches(c, t, columns + QStringLiteral("UYENO FROM UYE WHERE UYENO IN ("),
-                  QStringLiteral(")"), {}, values,
-                  [&](const fb::Cursor& row) { add(QString::number(qint64(row.value(4).toDouble())), row); });
-        break;
-    }
-    case DuesKey::BranchMemberNo: {
+    const QString select = QStringLiteral("SELECT BLUYEKODU, SUBEKODU, ADI, SOYADI, ");
+    const QString column = key == DuesKey::Tc         ? QStringLiteral("TCKIMLIKNO")
+                           : key == DuesKey::MemberNo ? QStringLiteral("UYENO")
+                                                      : QStringLiteral("SUBEUYENO");
+    auto keyOf = [key](const fb::Cursor& row) {
+        const QVariant v = row.value(4);
+        return key == DuesKey::MemberNo ? memberNumberText(v) : TrUpper(v.toString()).remove(QLatin1Char(' '));
+    };
+    if (how == LookUp::ByReadingAll || key == DuesKey::BranchMemberNo) {
         const QSet<QString> wanted(keys.begin(), keys.end());
-        fb::Statement s(c, t);
-        s.prepare(columns + QStringLiteral("SUBEUYENO FROM UYE WHERE SUBEUYENO IS NOT NULL"));
-        auto cursor = s.openCursor();
-        while (cursor->fetch()) {
-            const QString k = TrUpper(cursor->value(4).toString()).remove(QLatin1Char(' '));
-            if (wanted.contains(k))
-                add(k, *cursor);
-        }
-        break;
+        everyRow(c, t, select + column + QStringLiteral(" FROM UYE WHERE ") + column + QStringLiteral(" IS NOT NULL"),
+                 {}, [&](const fb::Cursor& row) {
+                     const QString k = keyOf(row);
+                     if (wanted.contains(k))
+                         add(k, row);
+                 });
+        return found;
     }
+    auto onRow = [&](const fb::Cursor& row) { add(keyOf(row), row); };
+    if (key == DuesKey::Tc) {
+        // the same expression as the member index, so that it is used
+        inBatches(c, t, select + QStringLiteral("TCKIMLIKNO FROM UYE WHERE (UPPER(TCKIMLIKNO) COLLATE PXW_TURK)"), {},
+                  std::vector<QString>(keys.begin(), keys.end()), onRow);
+    } else {
+        std::vector<double> numbers;
+        numbers.reserve(size_t(keys.size()));
+        for (const QString& k : keys)
+            numbers.push_back(double(k.toLongLong()));
+        inBatches(c, t, select + QStringLiteral("UYENO FROM UYE WHERE UYENO"), {}, numbers, onRow);
     }
     return found;
 }
 
 QHash<qint64, std::vector<YearPaymentRow>> FindYearPaymentRows(fb::Connection& c, fb::Transaction& t, int year,
-                                                               int month, const std::vector<qint64>& members)
+                                                               int month, const std::vector<qint64>& members,
+                                                               LookUp how)
 {
     QHash<qint64, std::vector<YearPaymentRow>> rows;
-    std::vector<double> keys(members.begin(), members.end());
-    const QString column = PaymentMonths()[size_t(month - 1)].column;
-    inBatches(c, t,
-              QStringLiteral("SELECT BLUYEKODU, BLODKODU, ") + column
-                  + QStringLiteral(" FROM ODEME WHERE YIL = ? AND BLUYEKODU IN ("),
-              QStringLiteral(")"), {QVariant(year)}, keys, [&rows](const fb::Cursor& row) {
-                  rows[qint64(row.value(0).toDouble())].push_back({qint64(row.value(1).toDouble()), row.value(2)});
-              });
+    if (members.empty())
+        return rows;
+    const QString select = QStringLiteral("SELECT BLUYEKODU, BLODKODU, ") + PaymentMonths()[size_t(month - 1)].column
+                           + QStringLiteral(" FROM ODEME WHERE YIL = ?");
+    if (how == LookUp::ByReadingAll) {
+        const QSet<qint64> wanted(members.begin(), members.end());
+        everyRow(c, t, select, {QVariant(year)}, [&](const fb::Cursor& row) {
+            const qint64 member = qint64(row.value(0).toDouble());
+            if (wanted.contains(member))
+                rows[member].push_back({qint64(row.value(1).toDouble()), row.value(2)});
+        });
+    } else {
+        inBatches(c, t, select + QStringLiteral(" AND BLUYEKODU"), {QVariant(year)},
+                  std::vector<double>(members.begin(), members.end()), [&rows](const fb::Cursor& row) {
+                      rows[qint64(row.value(0).toDouble())].push_back(
+                          {qint64(row.value(1).toDouble()), row.value(2)});
+                  });
+    }
     for (auto& list : rows)
         std::sort(list.begin(), list.end(),
                   [](const YearPaymentRow& a, const YearPaymentRow& b) { return a.paymentRow < b.paymentRow; });

@@ -23,12 +23,16 @@ struct ListedMember {
     QString name;        // ADI SOYADI
 };
 
-// The members of each identity, keyed as ReadListedKey gives it. T.C.
-// numbers and member numbers are looked up by their indexes a thousand
-// at a time; branch member numbers have no index and are read in one
-// pass over the members.
+// How rows are found: by their index, twenty keys a statement, or by
+// reading the whole table once, which is cheaper when the keys are more
+// than about a third of its rows.
+enum class LookUp { ByIndex, ByReadingAll };
+LookUp LookUpFor(qsizetype keys, qint64 tableRows);
+
+// The members of each identity, keyed as ReadListedKey gives it. Branch
+// member numbers have no index and are always found by reading all.
 QHash<QString, std::vector<ListedMember>> FindListedMembers(fb::Connection& c, fb::Transaction& t, DuesKey key,
-                                                            const QStringList& keys);
+                                                            const QStringList& keys, LookUp how);
 
 // A member's payment row for the year and the amount of the month in it.
 struct YearPaymentRow {
@@ -38,6 +42,7 @@ struct YearPaymentRow {
 
 // The year's payment rows of the members, lowest key first; month 1 to 12.
 QHash<qint64, std::vector<YearPaymentRow>> FindYearPaymentRows(fb::Connection& c, fb::Transaction& t, int year,
-                                                               int month, const std::vector<qint64>& members);
+                                                               int month, const std::vector<qint64>& members,
+                                                               LookUp how);
 
 } // namespace tervona

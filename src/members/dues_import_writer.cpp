@@ -42,6 +42,8 @@ void DuesImportWriter::write(std::vector<DuesRow>& rows)
     update.prepare(QStringLiteral("UPDATE ODEME SET %1 = ? WHERE BLODKODU = ?").arg(column));
     fill.prepare(QStringLiteral("UPDATE ODEME SET %1 = ? WHERE BLODKODU = ? AND COALESCE(%1, 0) = 0").arg(column));
     int done = 0;
+    if (progress)
+        progress(QStringLiteral("Tutarlar yazılıyor"), 0, toWrite);
     for (DuesRow& r : rows) {
         const bool replace = options_.overwrite && r.kind == DuesRowKind::Replace;
         if (r.kind != DuesRowKind::New && !replace)

@@ -113,6 +113,9 @@ struct KeyCase {
     const char* file;
     DuesKey key;
     const char* column;
+    // a register so large that the members and their rows are looked up
+    // by index rather than read whole
+    bool largeRegister = false;
 };
 
 class DuesImportKeys : public DuesImportTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -122,6 +125,10 @@ class DuesImportKeys : public DuesImportTest, public ::testing::WithParamInterfa
 TEST_P(DuesImportKeys, TheCheckTellsEveryKindOfLineApartAndWritesNothing)
 {
     const KeyCase& k = GetParam();
+    if (k.largeRegister) {
+        s.exec("SET GENERATOR UYE_GEN TO 1000000");
+        s.exec("SET GENERATOR ODEME_GEN TO 1000000");
+    }
     const DuesImportResult r = run([&] {
         DuesImportOptions o = options(k.file, k.key, k.column);
         o.dryRun = true;
@@ -146,9 +153,13 @@ INSTANTIATE_TEST_SUITE_P(KeysAndFormats, DuesImportKeys,
                                            KeyCase{"dues.ods", DuesKey::Tc, "A"},
                                            KeyCase{"dues.xls", DuesKey::Tc, "A"},
                                            KeyCase{"dues.xlsx", DuesKey::MemberNo, "D"},
-                                           KeyCase{"dues.ods", DuesKey::BranchMemberNo, "E"}),
+                                           KeyCase{"dues.ods", DuesKey::BranchMemberNo, "E"},
+                                           KeyCase{"dues.xlsx", DuesKey::Tc, "A", true},
+                                           KeyCase{"dues.xlsx", DuesKey::MemberNo, "D", true},
+                                           KeyCase{"dues.xlsx", DuesKey::BranchMemberNo, "E", true}),
                          [](const ::testing::TestParamInfo<KeyCase>& info) {
-                             QString name = DuesKeyWord(info.param.key) + QLatin1Char('_') + QLatin1String(info.param.file);
+                             QString name = DuesKeyWord(info.param.key) + QLatin1Char('_') + QLatin1String(info.param.file)
+                                            + (info.param.largeRegister ? QStringLiteral("_byIndex") : QString());
                              return name.replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
                          });
 

@@ -195,4 +195,47 @@ void WriteMemberSheet(const QString& path, int members)
     });
 }
 
+// Turkish thousands and decimal marks, two decimals: "1.250,50".
+static QByteArray typedAmount(double amount)
+{
+    const qint64 cents = qint64(amount * 100 + 0.5);
+    QByteArray whole = QByteArray::number(cents / 100);
+    for (int at = int(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(at, '.');
+    const QByteArray fraction = QByteArray::number(cents % 100).rightJustified(2, '0');
+    return whole + ',' + fraction;
+}
+
+void WriteDeductionSheet(const QString& path, const std::vector<QByteArray>& identities,
+                         const std::vector<double>& amounts)
+{
+    PartWriter sheet("xl/worksheets/sheet1.xml");
+    sheet.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/"
+                "spreadsheetml/2006/main\"><sheetData><row r=\"1\">");
+    sheet.write(cell("A", 1, "<is><t>TC Kimlik No</t></is>", " t=\"inlineStr\""));
+    sheet.write(cell("B", 1, "<is><t>Kesinti</t></is>", " t=\"inlineStr\""));
+    sheet.write("</row>");
+    for (size_t i = 0; i < identities.size(); ++i) {
+        const int row = int(i) + 2;
+        QByteArray line = "<row r=\"" + QByteArray::number(row) + "\">";
+        line += cell("A", row, "<is><t>" + identities[i] + "</t></is>", " t=\"inlineStr\"");
+        if (i % 2 == 0)
+            line += cell("B", row, "<v>" + QByteArray::number(amounts[i], 'g', 15) + "</v>");
+        else
+            line += cell("B", row, "<is><t>" + typedAmount(amounts[i]) + "</t></is>", " t=\"inlineStr\"");
+        sheet.write(line + "</row>");
+    }
+    sheet.write("</sheetData></worksheet>");
+    writeZip(path, {
+        whole("xl/workbook.xml", "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                                 "<sheets><sheet name=\"Kesintiler\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"),
+        whole("xl/_rels/workbook.xml.rels",
+              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+              "Id=\"rId1\" Target=\"worksheets/sheet1.xml\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+              "2006/relationships/worksheet\"/></Relationships>"),
+        sheet.finish(),
+    });
+}
+
 } // namespace tervona::bench

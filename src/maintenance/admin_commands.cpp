@@ -20,6 +20,7 @@
 #include "maintenance/history_command.h"
 #include "maintenance/numbering_command.h"
 #include "maintenance/import_members_command.h"
+#include "maintenance/import_dues_command.h"
 #include "maintenance/import_previous_command.h"
 #include "maintenance/backup_commands.h"
 #include "maintenance/layout_commands.h"
@@ -56,6 +57,7 @@ const char* const kUsage =
     "  restore   bir yedeği geri yükler (--record DOSYA.IBD ya da --set KLASÖR)\n"
     "  send-sms  toplu SMS dosyasını yazar ve SMS programını başlatır (tervona-admin send-sms)\n"
     "  import-members  bir çalışma kitabından üye aktarır (tervona-admin import-members)\n"
+    "  import-dues  işverenin kesinti listesinden bir ayın aidatlarını aktarır (tervona-admin import-dues)\n"
     "  import-previous  önceki sürümün tablolarını aktarır (tervona-admin import-previous)\n"
     "Seçenekler: --program-folder KLASÖR (verilmezse TERVONA_PROGRAM_DIR), --password PAROLA, --new YENİ,\n"
     "            --database YOL, --user KULLANICI,\n"
@@ -302,6 +304,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return RunSmsCommand(arguments.mid(1), out, err);
     if (arguments.value(0) == QLatin1String("import-members"))
         return RunImportMembersCommand(arguments.mid(1), out, err);
+    if (arguments.value(0) == QLatin1String("import-dues"))
+        return RunImportDuesCommand(arguments.mid(1), out, err);
     if (arguments.value(0) == QLatin1String("import-previous"))
         return RunImportPreviousCommand(arguments.mid(1), out, err);
     if (IsBackupCommand(arguments.value(0)))

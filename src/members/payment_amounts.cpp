@@ -2,6 +2,7 @@
 
 #include "data/money_format.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace tervona {
@@ -20,11 +21,16 @@ QString AcceptedAmountInput(const QString& typed, int decimals)
     QString text = typed;
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     // Thirteen whole digits keep every amount exact in a double.
-    const QString pattern = decimals > 0
-                                ? QStringLiteral("^-?[0-9]{0,13}(,[0-9]{0,%1})?$").arg(decimals)
-                                : QStringLiteral("^-?[0-9]{0,13}$");
-    const QRegularExpression allowed(pattern);
-    if (!allowed.match(text).hasMatch())
+    // compiled once per number of decimals: imports check every amount
+    // of long lists through here
+    static QHash<int, QRegularExpression> patterns;
+    auto known = patterns.constFind(decimals);
+    if (known == patterns.constEnd())
+        known = patterns.insert(decimals, QRegularExpression(
+                                              decimals > 0
+                                                  ? QStringLiteral("^-?[0-9]{0,13}(,[0-9]{0,%1})?$").arg(decimals)
+                                                  : QStringLiteral("^-?[0-9]{0,13}$")));
+    if (!known->match(text).hasMatch())
         return QString();
     return text.isEmpty() ? QStringLiteral("") : text;
 }

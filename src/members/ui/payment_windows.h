@@ -27,11 +27,18 @@ public:
     void showPayments(QWidget* card);
     // "Raporlar" → "Aidat Listesi", modal over parent.
     void showDuesList(QWidget* parent);
+    // The dues list filtered on the members with an amount in that month
+    // of that year (month 1 to 12).
+    void showDuesListFor(QWidget* parent, int year, int month);
+    // "Raporlar" → "Kesinti Listesi Aktar", modal over parent; after an
+    // import the dues list of its month opens over it.
+    void showDeductionImport(QWidget* parent);
 
     // Dress a window before it is shown; by default it only takes the
     // program's caption.
     std::function<void(QWidget*)> dressPayments;
     std::function<void(QWidget*)> dressDuesList;
+    std::function<void(QWidget*)> dressDeductionImport;
 
 private:
     PaymentsModule& payments_;

@@ -63,6 +63,7 @@ constexpr std::array kWindowPages{
     // Dues.
     WindowPage{"F_UyeAidatF", "aidat.html"},
     WindowPage{"K_OdemeF", "aidat.html"},
+    WindowPage{"K_KesintiAktarF", "aidat.html"},
     // Transfers and the change list.
     WindowPage{"F_NakilListesiF", "nakil.html"},
     WindowPage{"K_TayinF", "nakil.html"},

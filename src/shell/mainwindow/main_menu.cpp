@@ -71,6 +71,8 @@ MenuItem reportItems()
                {
                    item("AidatListesi1", QStringLiteral("Aidat Listesi"), QString(), MenuAction::DuesList,
                         img::DuesList),
+                   item("KesintiListesiAktar1", QStringLiteral("Kesinti Listesi Aktar"), QString(),
+                        MenuAction::DeductionImport, img::DuesList),
                    item("TayinOlanUyeler1", QStringLiteral("İstifa Eden Üyeler"), QStringLiteral("İst.Ed.Üy."),
                         MenuAction::ResignedMembers, img::ResignedMembers, kReportColumnTag),
                    item("UyeListesi1", QStringLiteral("Üye Listesi"), QStringLiteral("Üye List."),

@@ -18,6 +18,7 @@ enum class MenuAction {
     TransferList,         // Tayin Listesi
     ChangeLogSearch,      // Değişiklik Listesi
     DuesList,             // Aidat Listesi
+    DeductionImport,      // Kesinti Listesi Aktar
     ResignedMembers,      // İstifa Eden Üyeler
     MemberHistory,        // Değişiklik Geçmişi
     MemberListPrint,      // Üye Listesi

@@ -156,6 +156,9 @@ void ProgramWiring::wirePaymentWindows()
     paymentWindows_.dressDuesList = [this](QWidget* list) { FormAyar(&window_, list, nullptr, img::DuesList); };
     memberWindows_.cardActions.payments = [this](QWidget* card) { paymentWindows_.showPayments(card); };
     window_.setActionHandler(MenuAction::DuesList, [this](const MenuItem&) { paymentWindows_.showDuesList(&window_); });
+    paymentWindows_.dressDeductionImport = [this](QWidget* w) { FormAyar(&window_, w, nullptr, img::DuesList); };
+    window_.setActionHandler(MenuAction::DeductionImport,
+                             [this](const MenuItem&) { paymentWindows_.showDeductionImport(&window_); });
 }
 
 void ProgramWiring::wireTransferWindows()

@@ -100,7 +100,7 @@ TEST(MenuPanel, TheProgramsMenuGivesTheseColumns)
     ApplyVisibilityRules(menu, true, true);
     EXPECT_EQ(panelOf(*menu.find("UyeIslemleri1")),
               "L:UyeKayit1,UyeArama1,Excel1 R:yeNumarasVer1,ayinOlanlarnListesi1,DegisiklikListesi1");
-    EXPECT_EQ(panelOf(*menu.find("Raporlar1")), "L:AidatListesi1 R:TayinOlanUyeler1,UyeListesi1,DegisiklikGecmisi1");
+    EXPECT_EQ(panelOf(*menu.find("Raporlar1")), "L:AidatListesi1,KesintiListesiAktar1 R:TayinOlanUyeler1,UyeListesi1,DegisiklikGecmisi1");
     EXPECT_EQ(panelOf(*menu.find("YetkiliKisi1")),
               "L:AraubuunuDzenle1,AraubuunuSfrla1,ubeKayt1,PersonelKayt1,GenelAyarlar1,ifreAyarlar2,Yedekleme1,GeriYukle R:")
         << "Oturumu Kapat (-1) is no entry; Yedekleme stands for its two items";

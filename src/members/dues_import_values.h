@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace tervona {
+
+// What identifies the member on a line of an employer's deduction list.
+enum class DuesKey { Tc, MemberNo, BranchMemberNo };
+
+// "T.C. Kimlik No", "Üye No", "Şube Üye No".
+QString DuesKeyCaption(DuesKey key);
+// The word the command line takes: "tc", "uyeno", "subeuyeno".
+QString DuesKeyWord(DuesKey key);
+// The key of a word; false for a word that names none.
+bool DuesKeyFromWord(const QString& word, DuesKey& key);
+
+// A cell read for the import: the value, or why it cannot be used.
+struct ListedValue {
+    QVariant value;   // the amount (double) or the key as it is matched (text)
+    QString problem;  // empty when the value is usable
+    bool ok() const { return problem.isEmpty(); }
+};
+
+// An amount as the sheet shows it: "1.250,50", "1250,5", "1.250", a
+// number cell ("1250.5"), with or without "TL" or "₺" and blanks. Where
+// both a full stop and a comma occur the later one is the decimal mark;
+// a lone full stop followed by exactly three digits groups thousands. A
+// text that is no amount, an empty cell and a negative amount are
+// problems, never 0.
+ListedValue ReadListedAmount(const QString& cellText);
+
+// The member's identity as it is compared: a T.C. number and a branch
+// member number as upper-cased text without blanks, a member number as
+// the whole number's decimal text.
+ListedValue ReadListedKey(DuesKey key, const QString& cellText);
+
+} // namespace tervona

@@ -285,13 +285,7 @@ void FilteredListWindow::clearFilter()
     for (auto it = preset.begin(); it != preset.end(); ++it)
         form_->setValue(it.key(), it.value());
     filterCleared(preset);
-    const bool headOffice = branchFieldsOpen();
-    for (const QString& key : std::as_const(headOfficeKeys_)) {
-        if (QWidget* w = form_->widget(key))
-            w->setEnabled(headOffice);
-        if (QWidget* b = findChild<QWidget*>(key + QStringLiteral("_ARA")))
-            b->setEnabled(headOffice);
-    }
+    EnableFilterFields(*form_, this, headOfficeKeys_, branchFieldsOpen());
 }
 
 bool FilteredListWindow::branchFieldsOpen() const
@@ -301,21 +295,8 @@ bool FilteredListWindow::branchFieldsOpen() const
 
 void FilteredListWindow::runFilter()
 {
-    const QString invalid = form_->firstInvalidDate();
-    if (!invalid.isEmpty()) {
-        // Nothing is listed by half a filter: the user is shown the box.
-        QWidget* box = form_->widget(invalid);
-        InfoBox(QStringLiteral("Geçersiz tarih girdiniz: ") + box->accessibleName());
-        for (QWidget* page = box; page != nullptr; page = page->parentWidget()) {
-            const int at = pages_->indexOf(page);
-            if (at >= 0) {
-                pages_->setCurrentIndex(at);
-                break;
-            }
-        }
-        box->setFocus(Qt::OtherFocusReason);
+    if (PointOutInvalidDate(*form_, pages_))
         return;
-    }
     FilterValues values = form_->values();
     if (!acceptFilter(values))
         return;
@@ -384,11 +365,8 @@ void FilteredListWindow::searchFor(const QString& key)
 {
     if (!RunFilterSearch(windows_.reference(), *form_, key, this))
         return;
-    if (QWidget* field = form_->widget(key)) {
-        for (int page = 0; page < pages_->count(); ++page)
-            if (pages_->widget(page)->isAncestorOf(field))
-                pages_->setCurrentIndex(page);
-    }
+    if (QWidget* field = form_->widget(key))
+        ShowFilterPageOf(pages_, field);
     runFilter();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/text_rules.h"
 #include "common/ui/filter_form.h"
+#include "common/user_dialogs.h"
 #include "data/dataset.h"
 #include "members/member_list_columns.h"
 #include "reference/ui/reference_windows.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -203,6 +205,35 @@ bool RunFilterSearch(ReferenceWindows& reference, FilterForm& form, const QStrin
         form.setValue(QLatin1String(target->pairKey), chosen.value(QLatin1String(target->pairColumn)).toString());
     chosen.close();
     return true;
+}
+
+void ShowFilterPageOf(QTabWidget* pages, QWidget* field)
+{
+    for (int page = 0; page < pages->count(); ++page)
+        if (pages->widget(page)->isAncestorOf(field))
+            pages->setCurrentIndex(page);
+}
+
+bool PointOutInvalidDate(FilterForm& form, QTabWidget* pages)
+{
+    const QString invalid = form.firstInvalidDate();
+    if (invalid.isEmpty())
+        return false;
+    QWidget* box = form.widget(invalid);
+    InfoBox(QStringLiteral("Geçersiz tarih girdiniz: ") + box->accessibleName());
+    ShowFilterPageOf(pages, box);
+    box->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void EnableFilterFields(FilterForm& form, QWidget* window, const QStringList& keys, bool enabled)
+{
+    for (const QString& key : keys) {
+        if (QWidget* w = form.widget(key))
+            w->setEnabled(enabled);
+        if (QWidget* b = window->findChild<QWidget*>(key + QStringLiteral("_ARA")))
+            b->setEnabled(enabled);
+    }
 }
 
 } // namespace tervona

@@ -14,6 +14,7 @@
 
 class QFontMetrics;
 class QGridLayout;
+class QTabWidget;
 class QWidget;
 
 namespace tervona {
@@ -76,5 +77,17 @@ QWidget* SearchableFilterField(FilterForm& form, const QString& key, QWidget* pa
 // education); a choice fills the field (and, for a branch, the name field
 // beside it). True when something was chosen.
 bool RunFilterSearch(ReferenceWindows& reference, FilterForm& form, const QString& key, QWidget* parent);
+
+// Brings the filter page holding the field to the front.
+void ShowFilterPageOf(QTabWidget* pages, QWidget* field);
+
+// When a date box of the form holds something that is no date: the user
+// is told which one, and its page comes to the front with the box in the
+// focus. True then: nothing is listed by half a filter.
+bool PointOutInvalidDate(FilterForm& form, QTabWidget* pages);
+
+// Opens or closes the filter fields of keys and their search buttons
+// (the children of window named "<key>_ARA").
+void EnableFilterFields(FilterForm& form, QWidget* window, const QStringList& keys, bool enabled);
 
 } // namespace tervona

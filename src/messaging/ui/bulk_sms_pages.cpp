@@ -79,11 +79,8 @@ void BulkSmsWindow::searchFor(const QString& key)
 {
     if (!RunFilterSearch(windows_.reference(), *form_, key, this))
         return;
-    if (QWidget* field = form_->widget(key)) {
-        for (int page = 0; page < pages_->count(); ++page)
-            if (pages_->widget(page)->isAncestorOf(field))
-                pages_->setCurrentIndex(page);
-    }
+    if (QWidget* field = form_->widget(key))
+        ShowFilterPageOf(pages_, field);
     select();
 }
 

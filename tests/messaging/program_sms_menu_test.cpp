@@ -2,6 +2,7 @@
 // on an office server: the "SMS" menu starts the stand-in gateway with its
 // command word and opens the bulk SMS window, whose "Aktar" lists the
 // office's members.
+#include "program_probe_process.h"
 #include "qstring_stream.h"
 #include "server_fixtures.h"
 #include "stand_in_gateway.h"
@@ -10,7 +11,6 @@
 #include "common/folders.h"
 #include "common/workstation_settings.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -22,57 +22,6 @@ using namespace tervona::test;
 namespace {
 
 const QString kYetkiliPassword = QStringLiteral("yetki9");
-
-class Station {
-public:
-    Station(const TempProgramFolder& folder, const QString& lockFolder)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("TERVONA_LOCK_DIR"), lockFolder);
-        environment.insert(QStringLiteral("TERVONA_PROBE_USER"), QStringLiteral("Yetkili"));
-        environment.insert(QStringLiteral("TERVONA_PROBE_PASSWORD"), kYetkiliPassword);
-        const QString shots = qEnvironmentVariable("TERVONA_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
-            environment.insert(QStringLiteral("TERVONA_PROBE_SHOTS"), shots);
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(TERVONA_PROGRAM_PROBE),
-                       {QStringLiteral("--program-folder"), folder.path(), QStringLiteral("-sp")});
-    }
-    ~Station()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(10000);
-        }
-    }
-    void send(const QString& command) { process_.write((command + QLatin1Char('\n')).toUtf8()); }
-    bool waitFor(const QString& start, int milliseconds = 60000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < milliseconds) {
-            while (process_.canReadLine()) {
-                const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-                said_ << line;
-                if (line.startsWith(start))
-                    return true;
-            }
-            if (process_.state() == QProcess::NotRunning && !process_.canReadLine())
-                return false;
-            process_.waitForReadyRead(200);
-        }
-        return false;
-    }
-    bool ends(int milliseconds = 30000) { return process_.waitForFinished(milliseconds); }
-    void signal(int number) { ::kill(pid_t(process_.processId()), number); }
-    std::string transcript() const { return said_.join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    QProcess process_;
-    QStringList said_;
-};
 
 } // namespace
 
@@ -102,7 +51,7 @@ TEST(ProgramSmsMenu, MenuStartsTheGatewayAndOpensTheBulkWindow)
     setProgramFolder({});
     StandInGateway gateway(program.path());
 
-    Station station(program, lockFolder.path());
+    ProgramProbe station(QStringLiteral(TERVONA_PROGRAM_PROBE), program.path(), lockFolder.path(), kYetkiliPassword);
     ASSERT_TRUE(station.waitFor(QStringLiteral("logged in"))) << station.transcript();
     station.send(QStringLiteral("menu KalanKontor1"));
     station.send(QStringLiteral("windows"));

@@ -2,6 +2,7 @@
 // program_probe.cpp): the old notes file taken over at the first
 // activation, the "Notlar" and "Araçlar" menus, and the positions saved
 // when the main window closes.
+#include "program_probe_process.h"
 #include "server_fixtures.h"
 #include "temp_program_folder.h"
 
@@ -13,7 +14,6 @@
 #include "file_bytes.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,53 +23,6 @@ using namespace tervona::test;
 namespace {
 
 const QString kYetkiliPassword = QStringLiteral("yetki9");
-
-class Probe {
-public:
-    Probe(const QString& programFolder, const QString& lockFolder)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("TERVONA_LOCK_DIR"), lockFolder);
-        environment.insert(QStringLiteral("TERVONA_PROBE_USER"), QStringLiteral("Yetkili"));
-        environment.insert(QStringLiteral("TERVONA_PROBE_PASSWORD"), kYetkiliPassword);
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(TERVONA_PROGRAM_PROBE),
-                       {QStringLiteral("--program-folder"), programFolder, QStringLiteral("-sp")});
-    }
-    ~Probe()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(10000);
-        }
-    }
-    void send(const QString& command) { process_.write((command + QLatin1Char('\n')).toUtf8()); }
-    // The first line starting with start; empty after the time is up.
-    QString waitFor(const QString& start, int milliseconds = 60000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < milliseconds) {
-            while (process_.canReadLine()) {
-                const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-                said_ << line;
-                if (line.startsWith(start))
-                    return line;
-            }
-            if (process_.state() == QProcess::NotRunning && !process_.canReadLine())
-                return QString();
-            process_.waitForReadyRead(200);
-        }
-        return QString();
-    }
-    std::string transcript() const { return said_.join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    QProcess process_;
-    QStringList said_;
-};
 
 int noteWindows(const QString& windowsLine)
 {
@@ -108,17 +61,17 @@ TEST(NotesInTheProgram, OldNotesAtFirstActivationMenusAndPositionsAtClose)
     old += EncodeOldNoteRecord({9000, 9000, today, 0.75, false, QStringLiteral("uzakta")});
     writeBytes(program.filePath(QStringLiteral("not.dat")), old);
 
-    Probe probe(program.path(), lockFolder.path());
-    ASSERT_FALSE(probe.waitFor(QStringLiteral("logged in")).isEmpty()) << probe.transcript();
+    ProgramProbe probe(QStringLiteral(TERVONA_PROGRAM_PROBE), program.path(), lockFolder.path(), kYetkiliPassword);
+    ASSERT_FALSE(probe.waitForLine(QStringLiteral("logged in")).isEmpty()) << probe.transcript();
     // the administrator's backup reminder comes before the notes
-    ASSERT_FALSE(probe.waitFor(QStringLiteral("shown: OtoYedekF")).isEmpty()) << probe.transcript();
+    ASSERT_FALSE(probe.waitForLine(QStringLiteral("shown: OtoYedekF")).isEmpty()) << probe.transcript();
     probe.send(QStringLiteral("click KapatBtn"));
     int shown = 0;
     for (int attempt = 0; attempt < 40 && shown != 3; ++attempt) {
         probe.send(QStringLiteral("windows"));
-        shown = noteWindows(probe.waitFor(QStringLiteral("windows:")));
+        shown = noteWindows(probe.waitForLine(QStringLiteral("windows:")));
         if (shown != 3)
-            probe.waitFor(QStringLiteral("-"), 500);
+            probe.waitForLine(QStringLiteral("-"), 500);
     }
     EXPECT_EQ(shown, 3) << probe.transcript();
     EXPECT_FALSE(QFile::exists(program.filePath(QStringLiteral("not.dat"))));
@@ -127,17 +80,17 @@ TEST(NotesInTheProgram, OldNotesAtFirstActivationMenusAndPositionsAtClose)
 
     probe.send(QStringLiteral("menu NotlarGizle1"));
     probe.send(QStringLiteral("windows"));
-    EXPECT_EQ(noteWindows(probe.waitFor(QStringLiteral("windows:"))), 0) << probe.transcript();
+    EXPECT_EQ(noteWindows(probe.waitForLine(QStringLiteral("windows:"))), 0) << probe.transcript();
     probe.send(QStringLiteral("menu NotlarGster1"));
     probe.send(QStringLiteral("windows"));
-    EXPECT_EQ(noteWindows(probe.waitFor(QStringLiteral("windows:"))), 3) << probe.transcript();
+    EXPECT_EQ(noteWindows(probe.waitForLine(QStringLiteral("windows:"))), 3) << probe.transcript();
 
     probe.send(QStringLiteral("menu AraclarSabit0"));
-    EXPECT_FALSE(probe.waitFor(QStringLiteral("message: /opt/kavrelon/araclar/ajanda dosyasi bulunamadi.")).isEmpty())
+    EXPECT_FALSE(probe.waitForLine(QStringLiteral("message: /opt/kavrelon/araclar/ajanda dosyasi bulunamadi.")).isEmpty())
         << probe.transcript();
 
     probe.send(QStringLiteral("menu Kapat1"));
-    EXPECT_FALSE(probe.waitFor(QStringLiteral("ended 0")).isEmpty()) << probe.transcript();
+    EXPECT_FALSE(probe.waitForLine(QStringLiteral("ended 0")).isEmpty()) << probe.transcript();
 
     // every note was shown and hidden once, and its position written at close
     for (const QString& name : notes) {

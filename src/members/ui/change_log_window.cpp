@@ -1,10 +1,8 @@
 #include "members/ui/change_log_window.h"
 
 #include "common/ui/filter_form.h"
-#include "members/member_codes.h"
-#include "members/ui/member_pick_lists.h"
+#include "members/ui/member_filter_fields.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,29 +55,14 @@ void ChangeLogWindow::firstShown()
 
 void ChangeLogWindow::makePages(FilterForm& f, QTabWidget* pages)
 {
+    const SearchableField search = [this](const QString& key, QWidget* parent) { return searchable(key, parent); };
     auto* first = new QWidget(pages);
     FilterPageGrid p1(first, 4);
-    p1.add(QStringLiteral("Adı"), f.text(QStringLiteral("ADI"), first));
-    p1.add(QStringLiteral("Soyadı"), f.text(QStringLiteral("SOYADI"), first));
-    p1.add(QStringLiteral("Sos.Güv."), f.choice(QStringLiteral("SOSYALGUVENLIK"), SocialSecurityList(), first));
-    p1.add(QStringLiteral("Kurum Adı"), searchable(QStringLiteral("KURUMADI"), first));
-    p1.add(QStringLiteral("İşyeri Adı"), searchable(QStringLiteral("ISYERIADI"), first));
-    p1.add(QStringLiteral("İşyeri Kodu"), searchable(QStringLiteral("ISYERIKODU"), first));
-    p1.add(QStringLiteral("İşyeri Tipi"), searchable(QStringLiteral("ISYERITIPI"), first));
-    p1.add(QStringLiteral("Ünvanı"), searchable(QStringLiteral("UNVANI"), first));
-    p1.add(QStringLiteral("Sen Grv. 1"), f.choice(QStringLiteral("SENGOREVI"), UnionDutyList(), first));
-    p1.add(QStringLiteral("Sen Grv. 2"), f.choice(QStringLiteral("SENGOREVI2"), UnionDutyList(), first));
-    p1.add(QStringLiteral("Üyelik Drm."), f.choice(QStringLiteral("UYEDURUMU"), MembershipStatusList(), first));
-    p1.add(QStringLiteral("İst. Nedeni"), f.choice(QStringLiteral("UYEDURUMSEBEP"), FilterResignationReasons(), first));
-    p1.add(QStringLiteral("İlçe"), f.text(QStringLiteral("ILCE"), first));
-    p1.add(QStringLiteral("İl "), f.choice(QStringLiteral("IL"), HomeCityList(), first));
-    QLineEdit* identity = f.text(QStringLiteral("TCKIMLIKNO"), first);
-    identity->setMaxLength(11);
-    p1.add(QStringLiteral("Tc No"), identity);
-    p1.add(QStringLiteral("Şube Adı"), f.text(QStringLiteral("SUBEADI"), first));
-    p1.add(QStringLiteral("Şube Kodu"), searchable(QStringLiteral("SUBEKODU"), first));
-    p1.add(QStringLiteral("Özel Kod 1"), f.text(QStringLiteral("OZELKOD1"), first));
-    p1.add(QStringLiteral("Özel Kod 2"), f.text(QStringLiteral("OZELKOD2"), first));
+    AddMemberFilterFields(p1, f, first, search,
+                          {"ADI", "SOYADI", "SOSYALGUVENLIK", "KURUMADI", "ISYERIADI", "ISYERIKODU", "ISYERITIPI",
+                           "UNVANI", "SENGOREVI", "SENGOREVI2", "UYEDURUMU", "UYEDURUMSEBEP", "ILCE", "IL",
+                           "TCKIMLIKNO", "SUBEADI", "SUBEKODU", "OZELKOD1", "OZELKOD2"});
+    qobject_cast<QLineEdit*>(f.widget(QStringLiteral("TCKIMLIKNO")))->setMaxLength(11);
     p1.finish();
     pages->addTab(first, QStringLiteral("Filtre1"));
 

@@ -1,7 +1,6 @@
 #include "members/ui/filtered_list_window.h"
 
 #include "common/folders.h"
-#include "common/text_rules.h"
 #include "common/ui/filter_form.h"
 #include "common/user_dialogs.h"
 #include "data/d_genel.h"
@@ -12,17 +11,14 @@
 #include "printing/ozel_rapor.h"
 #include "printing/rapor_sec.h"
 #include "reference/ui/reference_windows.h"
-#include "uicore/wait_form.h"
 #include "uicore/window_parts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -38,91 +34,29 @@ namespace tervona {
 
 namespace {
 
-bool isNumberField(const QString& field)
-{
-    static const QStringList numbers{QStringLiteral("UYENO"), QStringLiteral("KARARSAYISI"),
-                                     QStringLiteral("KABULSAYISI"), QStringLiteral("ISTIFANO"),
-                                     QStringLiteral("ISTIFAFORMNO"), QStringLiteral("OGRDURUMKODU")};
-    return numbers.contains(field);
-}
-
-int designWidth(const ListColumnDef& column, const QFontMetrics& metrics)
+// The member columns shown wide and the numbers, where the design names none.
+const QStringList& defaultWideFields()
 {
     static const QStringList wide{QStringLiteral("ADI"),      QStringLiteral("SOYADI"),    QStringLiteral("SUBEADI"),
                                   QStringLiteral("KURUMADI"), QStringLiteral("ISYERIADI"), QStringLiteral("ISYERITIPI"),
                                   QStringLiteral("UNVANI"),   QStringLiteral("ISADRES"),   QStringLiteral("EVADRESI"),
                                   QStringLiteral("NOTLAR"),   QStringLiteral("OZELNOT"),   QStringLiteral("TAYINYERI"),
                                   QStringLiteral("ACIKLAMA")};
-    const int caption = metrics.horizontalAdvance(column.caption) + 14;
-    if (column.width > 0)
-        return std::max(column.width, caption);
-    return std::max(wide.contains(column.field) ? 140 : 64, caption);
+    return wide;
 }
 
-GridLayout designLayout(const std::vector<ListColumnDef>& columns, const QFontMetrics& metrics)
+const QStringList& defaultNumberFields()
 {
-    GridLayout layout;
-    for (const ListColumnDef& def : columns) {
-        GridColumn column;
-        column.fieldName = def.field;
-        column.caption = def.caption;
-        column.visible = !def.hidden;
-        column.readOnly = true;
-        column.width = designWidth(def, metrics);
-        if (isNumberField(def.field))
-            column.alignment = ColumnAlignment::Right;
-        layout.columns.push_back(column);
-    }
-    return layout;
+    static const QStringList numbers{QStringLiteral("UYENO"), QStringLiteral("KARARSAYISI"),
+                                     QStringLiteral("KABULSAYISI"), QStringLiteral("ISTIFANO"),
+                                     QStringLiteral("ISTIFAFORMNO"), QStringLiteral("OGRDURUMKODU")};
+    return numbers;
 }
 
 QIcon toolIcon(QStyle::StandardPixmap pixmap)
 {
     return QApplication::style()->standardIcon(pixmap);
 }
-
-// The wait form and the hourglass while a filter runs, put away also when
-// the database refuses the statement.
-class BusyScope {
-public:
-    explicit BusyScope(QWidget* window) : window_(window), wasActive_(window->isActiveWindow())
-    {
-        ShowWaitForm();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyScope()
-    {
-        QApplication::restoreOverrideCursor();
-        HideWaitForm();
-        if (wasActive_)
-            window_->activateWindow();
-    }
-
-private:
-    QWidget* window_;
-    bool wasActive_;
-};
-
-// What a search button fills: the field from a column of the chosen row,
-// and for a branch the name field beside it.
-struct SearchTarget {
-    const char* key;
-    LookupKind kind;
-    const char* column;
-    const char* pairKey;
-    const char* pairColumn;
-};
-
-const SearchTarget kSearches[] = {
-    {"SUBEKODU", LookupKind::Branch, "SUBEKODU", "SUBEADI", "SUBEADI"},
-    {"TAYINYERKODU", LookupKind::Branch, "SUBEKODU", "TAYINYERI", "SUBEADI"},
-    {"KURUMADI", LookupKind::Institution, "KURUMADI", nullptr, nullptr},
-    {"ISYERIADI", LookupKind::Workplace, "ISYERIADI", nullptr, nullptr},
-    {"ISYERIKODU", LookupKind::Workplace, "ISYERIKODU", nullptr, nullptr},
-    {"ISYERITIPI", LookupKind::WorkplaceType, "ISYERITIPI", nullptr, nullptr},
-    {"UNVANI", LookupKind::Title, "UNVAN", nullptr, nullptr},
-    {"OGRENIMDURUMU", LookupKind::Education, "OGRENIM", nullptr, nullptr},
-};
 
 } // namespace
 
@@ -155,42 +89,48 @@ void FilteredListWindow::build(DataSet& query)
     column->addWidget(makeGrid(), 1);
     column->addWidget(statusBar_);
     bindKeys();
-    resize(1200, 760);
+    resize(design_.size);
     // A list is read best over the whole work area.
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-QWidget* FilteredListWindow::makeToolBar()
+QToolBar* FilteredListWindow::makeToolBar()
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("AracCubugu"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    auto action = [&](const char* name, QStyle::StandardPixmap icon, const QString& text, const QString& hint,
-                      std::function<void()> run) {
-        QAction* a = bar->addAction(toolIcon(icon), text);
-        a->setObjectName(QLatin1String(name));
-        a->setToolTip(hint.isEmpty() ? text : hint);
-        if (run)
-            connect(a, &QAction::triggered, this, std::move(run));
-        return a;
-    };
-    action("KartiniAc", QStyle::SP_FileDialogInfoView, QStringLiteral("Kartını Aç"), QStringLiteral("Üye kartını aç(F8)"),
-           [this] { openMemberCard(); });
-    action("SeciliCikti", QStyle::SP_FileDialogListView, QStringLiteral("Seçili Çıktı"), {}, [this] { selectedOutput(); });
-    QAction* print = action("Yazdir", QStyle::SP_FileDialogDetailedView, QStringLiteral("Yazdır"),
-                            QStringLiteral("Yazdır (F4)"), [this] { printList(); });
-    // A list without a shipped layout prints through "Özel Rapor" only.
-    print->setVisible(!design_.layoutFile.isEmpty());
-    QAction* special = action("OzelRapor", QStyle::SP_FileDialogContentsView, QStringLiteral("Özel Rapor"), {}, {});
-    special->setMenu(MakeOzelRaporMenu(this, genel_, design_.formName));
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(special)))
-        button->setPopupMode(QToolButton::InstantPopup);
-    action("Tablo", QStyle::SP_FileDialogContentsView, QStringLiteral("Tablo"),
-           QStringLiteral("Tablo İşlemleri (Tablo üstünde sağ Click)"),
-           [this] { ShowGridMenu(*grid_, grid_->mapToGlobal(grid_->rect().center())); });
-    action("Kapat", QStyle::SP_DialogCloseButton, QStringLiteral("Kapat"), QStringLiteral("Kapat (Esc)"),
-           [this] { reject(); });
-    return bar;
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("AracCubugu"));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addTool("KartiniAc", QStyle::SP_FileDialogInfoView, QStringLiteral("Kartını Aç"),
+            QStringLiteral("Üye kartını aç(F8)"), [this] { openMemberCard(); });
+    addTool("SeciliCikti", QStyle::SP_FileDialogListView, QStringLiteral("Seçili Çıktı"), {},
+            [this] { selectedOutput(); });
+    if (design_.reportTools) {
+        QAction* print = addTool("Yazdir", QStyle::SP_FileDialogDetailedView, QStringLiteral("Yazdır"),
+                                 QStringLiteral("Yazdır (F4)"), [this] { printList(); });
+        // A list without a shipped layout prints through "Özel Rapor" only.
+        print->setVisible(!design_.layoutFile.isEmpty());
+        QAction* special = addTool("OzelRapor", QStyle::SP_FileDialogContentsView, QStringLiteral("Özel Rapor"), {}, {});
+        special->setMenu(MakeOzelRaporMenu(this, genel_, design_.formName));
+        if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(special)))
+            button->setPopupMode(QToolButton::InstantPopup);
+    }
+    makeTools();
+    addTool("Tablo", QStyle::SP_FileDialogContentsView, QStringLiteral("Tablo"),
+            QStringLiteral("Tablo İşlemleri (Tablo üstünde sağ Click)"),
+            [this] { ShowGridMenu(*grid_, grid_->mapToGlobal(grid_->rect().center())); });
+    addTool("Kapat", QStyle::SP_DialogCloseButton, QStringLiteral("Kapat"), QStringLiteral("Kapat (Esc)"),
+            [this] { reject(); });
+    return toolBar_;
+}
+
+QAction* FilteredListWindow::addTool(const char* name, QStyle::StandardPixmap icon, const QString& text,
+                                     const QString& hint, std::function<void()> run)
+{
+    QAction* a = toolBar_->addAction(toolIcon(icon), text);
+    a->setObjectName(QLatin1String(name));
+    a->setToolTip(hint.isEmpty() ? text : hint);
+    if (run)
+        connect(a, &QAction::triggered, this, std::move(run));
+    return a;
 }
 
 QWidget* FilteredListWindow::makeFilterArea()
@@ -218,7 +158,7 @@ QWidget* FilteredListWindow::makeFilterArea()
         buttons->addWidget(b);
     };
     button("Temizle", QStringLiteral("&Temizle"), QStringLiteral("Filtreyi temizle (Alt+T)"), [this] { clearFilter(); });
-    button("Hepsi", QStringLiteral("Hepsi"), QStringLiteral("Bütün kayıtları listele (F3)"), [this] { listAll(); });
+    button("Hepsi", QStringLiteral("Hepsi"), design_.listAllHint, [this] { listAll(); });
     button("Filtrele", QStringLiteral("Filtrele"), QStringLiteral("Filtrele (F2)"), [this] { runFilter(); });
     buttons->addStretch(1);
     line->addLayout(buttons);
@@ -246,11 +186,11 @@ QWidget* FilteredListWindow::makeSortPage(QTabWidget* pages, const std::vector<S
 
 QWidget* FilteredListWindow::makeGrid()
 {
-    grid_ = new ListGrid(*query_, designLayout(design_.columns, fontMetrics()), this);
+    grid_ = new ListGrid(*query_, listLayout(fontMetrics()), this);
     grid_->setObjectName(design_.gridName);
     grid_->setFormName(design_.formName);
     connect(grid_, &ListGrid::chosen, this, [this] { openMemberCard(); });
-    connect(grid_, &ListGrid::customised, this, [this] { RaporGridKaydet(*grid_); });
+    connect(grid_, &ListGrid::customised, this, [this] { gridCustomised(); });
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setSizeGripEnabled(false);
@@ -261,7 +201,24 @@ QWidget* FilteredListWindow::makeGrid()
     statusBar_->addWidget(firstPanel);
     statusBar_->addWidget(countPanel_, 1);
     grid_->setStatusBar(statusBar_, firstPanel, countPanel_);
-    return grid_;
+    return gridArea(grid_);
+}
+
+GridLayout FilteredListWindow::listLayout(const QFontMetrics& metrics)
+{
+    return ListGridLayout(design_.columns, metrics,
+                          design_.wideFields.isEmpty() ? defaultWideFields() : design_.wideFields,
+                          design_.numberFields.isEmpty() ? defaultNumberFields() : design_.numberFields);
+}
+
+QWidget* FilteredListWindow::gridArea(ListGrid* grid)
+{
+    return grid;
+}
+
+void FilteredListWindow::gridCustomised()
+{
+    RaporGridKaydet(*grid_);
 }
 
 void FilteredListWindow::bindKeys()
@@ -279,37 +236,14 @@ void FilteredListWindow::bindKeys()
         if (filterArea_->isVisible())
             listAll();
     });
-    key(QKeySequence(Qt::Key_F4), [this] { printList(); });
+    if (design_.reportTools)
+        key(QKeySequence(Qt::Key_F4), [this] { printList(); });
     key(QKeySequence(Qt::Key_F8), [this] { openMemberCard(); });
 }
 
 QWidget* FilteredListWindow::searchable(const QString& key, QWidget* parent)
 {
-    auto* pair = new QWidget(parent);
-    auto* line = new QHBoxLayout(pair);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(1);
-    QLineEdit* edit = form_->text(key, pair);
-    if (key == QLatin1String("SUBEKODU") || key == QLatin1String("TAYINYERKODU")) {
-        // Branch codes are stored in plain capitals: i gives I, as on the branch card.
-        connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-            const QString upper = CodeUpper(text);
-            if (upper == text)
-                return;
-            const int at = edit->cursorPosition();
-            edit->setText(upper);
-            edit->setCursorPosition(at);
-        });
-    }
-    auto* button = new QToolButton(pair);
-    button->setObjectName(key + QStringLiteral("_ARA"));
-    button->setText(QStringLiteral("..."));
-    button->setToolTip(QStringLiteral("Ara"));
-    button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, [this, key] { searchFor(key); });
-    line->addWidget(edit, 1);
-    line->addWidget(button);
-    return pair;
+    return SearchableFilterField(*form_, key, parent, [this, key] { searchFor(key); });
 }
 
 void FilteredListWindow::showEvent(QShowEvent* event)
@@ -338,6 +272,10 @@ void FilteredListWindow::applySettingsCaptions()
             layout.columns[size_t(at)].caption = CurrentTextOr(genel_.Ayar_Q, setting, layout.columns[size_t(at)].caption);
     }
     grid_->setGridLayout(layout);
+    for (const auto& [key, setting] : design_.settingsBoxCaptions) {
+        if (auto* box = qobject_cast<QCheckBox*>(form_->widget(key)))
+            box->setText(CurrentTextOr(genel_.Ayar_Q, setting, box->text()));
+    }
 }
 
 void FilteredListWindow::clearFilter()
@@ -346,13 +284,8 @@ void FilteredListWindow::clearFilter()
     const FilterValues preset = clearedFilter();
     for (auto it = preset.begin(); it != preset.end(); ++it)
         form_->setValue(it.key(), it.value());
-    const bool headOffice = branchFieldsOpen();
-    for (const QString& key : std::as_const(headOfficeKeys_)) {
-        if (QWidget* w = form_->widget(key))
-            w->setEnabled(headOffice);
-        if (QWidget* b = findChild<QWidget*>(key + QStringLiteral("_ARA")))
-            b->setEnabled(headOffice);
-    }
+    filterCleared(preset);
+    EnableFilterFields(*form_, this, headOfficeKeys_, branchFieldsOpen());
 }
 
 bool FilteredListWindow::branchFieldsOpen() const
@@ -362,26 +295,16 @@ bool FilteredListWindow::branchFieldsOpen() const
 
 void FilteredListWindow::runFilter()
 {
-    const QString invalid = form_->firstInvalidDate();
-    if (!invalid.isEmpty()) {
-        // Nothing is listed by half a filter: the user is shown the box.
-        QWidget* box = form_->widget(invalid);
-        InfoBox(QStringLiteral("Geçersiz tarih girdiniz: ") + box->accessibleName());
-        for (QWidget* page = box; page != nullptr; page = page->parentWidget()) {
-            const int at = pages_->indexOf(page);
-            if (at >= 0) {
-                pages_->setCurrentIndex(at);
-                break;
-            }
-        }
-        box->setFocus(Qt::OtherFocusReason);
+    if (PointOutInvalidDate(*form_, pages_))
         return;
-    }
+    FilterValues values = form_->values();
+    if (!acceptFilter(values))
+        return;
     const int run = beginRun();
     countPanel_->clear();
     {
         BusyScope busy(this);
-        openQuery(form_->values(), sortBox_ ? sortBox_->currentIndex() : 0, reverseBox_ && reverseBox_->isChecked());
+        openQuery(values, sortBox_ ? sortBox_->currentIndex() : 0, reverseBox_ && reverseBox_->isChecked());
     }
     showCountLater(run);
 }
@@ -393,8 +316,13 @@ void FilteredListWindow::showCountLater(int run)
     // meanwhile is not shown.
     QTimer::singleShot(0, this, [this, run] {
         if (run == filterRuns_ && query_->isActive())
-            countPanel_->setText(QString::number(countRows()));
+            showCount(countRows());
     });
+}
+
+void FilteredListWindow::showCount(int count)
+{
+    countPanel_->setText(QString::number(count));
 }
 
 void FilteredListWindow::listAll()
@@ -411,6 +339,7 @@ void FilteredListWindow::openMemberCard()
         return;
     }
     windows_.showMemberCard(key, query_, this);
+    memberCardClosed();
 }
 
 void FilteredListWindow::selectedOutput()
@@ -434,94 +363,11 @@ void FilteredListWindow::printList()
 
 void FilteredListWindow::searchFor(const QString& key)
 {
-    const SearchTarget* target = nullptr;
-    for (const SearchTarget& t : kSearches)
-        if (key == QLatin1String(t.key))
-            target = &t;
-    if (!target || !windows_.reference().runLookupSearch(target->kind, this))
+    if (!RunFilterSearch(windows_.reference(), *form_, key, this))
         return;
-    DataSet& chosen = windows_.reference().chosenRow(target->kind);
-    form_->setValue(key, chosen.value(QLatin1String(target->column)).toString());
-    if (target->pairKey)
-        form_->setValue(QLatin1String(target->pairKey), chosen.value(QLatin1String(target->pairColumn)).toString());
-    chosen.close();
-    if (QWidget* field = form_->widget(key)) {
-        for (int page = 0; page < pages_->count(); ++page)
-            if (pages_->widget(page)->isAncestorOf(field))
-                pages_->setCurrentIndex(page);
-    }
+    if (QWidget* field = form_->widget(key))
+        ShowFilterPageOf(pages_, field);
     runFilter();
-}
-
-FilterPageGrid::FilterPageGrid(QWidget* page, int pairColumns) : grid_(new QGridLayout(page)), columns_(pairColumns)
-{
-    grid_->setContentsMargins(6, 6, 6, 6);
-    grid_->setHorizontalSpacing(6);
-    grid_->setVerticalSpacing(4);
-}
-
-void FilterPageGrid::add(const QString& caption, QWidget* control)
-{
-    const int row = count_ / columns_;
-    const int column = (count_ % columns_) * 2;
-    auto* label = new QLabel(caption, control->parentWidget());
-    label->setBuddy(control);
-    grid_->addWidget(label, row, column, Qt::AlignRight);
-    grid_->addWidget(control, row, column + 1);
-    ++count_;
-}
-
-void FilterPageGrid::span(QWidget* control)
-{
-    if (count_ % columns_ != 0)
-        count_ += columns_ - count_ % columns_;
-    grid_->addWidget(control, count_ / columns_, 0, 1, columns_ * 2);
-    count_ += columns_;
-}
-
-void FilterPageGrid::finish()
-{
-    grid_->setRowStretch(count_ / columns_ + 1, 1);
-    for (int c = 0; c < columns_; ++c)
-        grid_->setColumnStretch(c * 2 + 1, 1);
-}
-
-QStringList FilterResignationReasons()
-{
-    return {QStringLiteral("DİĞER"), QStringLiteral("EMEKLİLİK"), QStringLiteral("HİZMET KOLU DEĞİŞİKLİĞİ"),
-            QStringLiteral("İSTİFA FORMU YOK"), QStringLiteral("NAKİL"), QStringLiteral("ÖLÜM"),
-            QStringLiteral("ÜNVAN DEĞİŞİKLİĞİ")};
-}
-
-QWidget* FilterRangePair(QWidget* parent, QWidget* from, QWidget* to, const QString& between)
-{
-    auto* pair = new QWidget(parent);
-    auto* line = new QHBoxLayout(pair);
-    line->setContentsMargins(0, 0, 0, 0);
-    from->setParent(pair);
-    to->setParent(pair);
-    line->addWidget(from, 1);
-    line->addWidget(new QLabel(between, pair));
-    line->addWidget(to, 1);
-    return pair;
-}
-
-QWidget* FilterRangeBox(QWidget* parent, const QString& title, QWidget* from, const QString& fromText, QWidget* to,
-                        const QString& toText)
-{
-    auto* box = new QGroupBox(title, parent);
-    auto* line = new QHBoxLayout(box);
-    from->setParent(box);
-    to->setParent(box);
-    // named so, a box holding no date can be pointed out to the user
-    from->setAccessibleName(title.trimmed() + QLatin1Char(' ') + fromText);
-    to->setAccessibleName(title.trimmed() + QLatin1Char(' ') + toText);
-    line->addWidget(from);
-    line->addWidget(new QLabel(fromText, box));
-    line->addWidget(to);
-    line->addWidget(new QLabel(toText, box));
-    line->addStretch(1);
-    return box;
 }
 
 } // namespace tervona

@@ -2,18 +2,21 @@
 
 #include "common/list_filter.h"
 #include "members/member_list_columns.h"
-#include "reference/lookup_search.h"
+#include "members/ui/list_window_parts.h"
 
 #include <QDialog>
+#include <QSize>
+#include <QStyle>
 #include <functional>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QStatusBar;
 class QTabWidget;
+class QToolBar;
 
 namespace tervona {
 
@@ -31,16 +34,28 @@ struct FilteredListDesign {
     QString gridName;
     QString layoutFile;  // the shipped layout "Yazdır" previews; none: no "Yazdır"
     std::vector<ListColumnDef> columns;
+    // The columns shown wide and the numbers set on the right; the member
+    // columns' usual ones when empty.
+    QStringList wideFields;
+    QStringList numberFields;
     // Grid titles replaced by an AYAR label when the window shows: column,
     // setting.
     std::vector<std::pair<QString, QString>> settingsCaptions;
+    // Filter boxes whose caption an AYAR label replaces likewise: key,
+    // setting.
+    std::vector<std::pair<QString, QString>> settingsBoxCaptions;
+    QString listAllHint = QStringLiteral("Bütün kayıtları listele (F3)");
+    // "Yazdır" and "Özel Rapor" on the tool bar.
+    bool reportTools = true;
+    QSize size{1200, 760};
 };
 
 // A list of members searched by filter pages and shown in the list grid,
 // with the tool bar "Kartını Aç", "Seçili Çıktı", "Yazdır", "Özel Rapor",
 // "Tablo", "Kapat" and the filter buttons "Temizle", "Hepsi",
-// "Filtrele". The transfer list and the change-log window are made of it;
-// each gives its pages and its query.
+// "Filtrele". The member list, the dues list, the transfer list, the
+// change-log window and the history list are made of it; each gives its
+// pages and its query.
 class FilteredListWindow : public QDialog {
     Q_OBJECT
 public:
@@ -86,16 +101,38 @@ protected:
     // Whether the keys of setHeadOfficeKeys() may be changed: by default
     // for head-office users.
     virtual bool branchFieldsOpen() const;
+    // More tool buttons (addTool()) between "Özel Rapor" and "Tablo".
+    virtual void makeTools() {}
+    // The grid's columns; by default those of the design.
+    virtual GridLayout listLayout(const QFontMetrics& metrics);
+    // What stands in the window's body: by default the grid alone.
+    virtual QWidget* gridArea(ListGrid* grid);
+    // The user changed the grid's columns: by default they are saved.
+    virtual void gridCustomised();
+    // After clearFilter() put the cleared filter into the form.
+    virtual void filterCleared(const FilterValues& preset) { Q_UNUSED(preset); }
+    // Before a filter runs, with the dates found right: may add to the
+    // values, or stop the run (and tell the user why) by returning false.
+    virtual bool acceptFilter(FilterValues& values)
+    {
+        Q_UNUSED(values);
+        return true;
+    }
+    // After the member card opened from the list has closed.
+    virtual void memberCardClosed() {}
 
     // Pieces for the pages: a text field with a search button, a sort page
     // and the keys enabled only for head-office users.
     QWidget* searchable(const QString& key, QWidget* parent);
     QWidget* makeSortPage(QTabWidget* pages, const std::vector<SortEntry>& entries);
+    QAction* addTool(const char* name, QStyle::StandardPixmap icon, const QString& text, const QString& hint,
+                     std::function<void()> run);
     void setHeadOfficeKeys(QStringList keys) { headOfficeKeys_ = std::move(keys); }
     // Shows the row count once the first rows are on the screen; run is
     // the filter run it belongs to (beginRun()).
     int beginRun() { return ++filterRuns_; }
     void showCountLater(int run);
+    void showCount(int count);
 
     void showEvent(QShowEvent* event) override;
 
@@ -103,7 +140,7 @@ protected:
     D_Genel& genel_;
 
 private:
-    QWidget* makeToolBar();
+    QToolBar* makeToolBar();
     QWidget* makeFilterArea();
     QWidget* makeGrid();
     void bindKeys();
@@ -112,6 +149,7 @@ private:
     DataSet* query_ = nullptr;
     FilteredListDesign design_;
     QStringList headOfficeKeys_;
+    QToolBar* toolBar_ = nullptr;
     FilterForm* form_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QWidget* filterArea_ = nullptr;
@@ -124,30 +162,5 @@ private:
     bool shown_ = false;
     int filterRuns_ = 0;
 };
-
-// Places caption and control pairs of a filter page in columns, row by row.
-class FilterPageGrid {
-public:
-    FilterPageGrid(QWidget* page, int pairColumns);
-    void add(const QString& caption, QWidget* control);
-    // A control over the whole width, on a row of its own.
-    void span(QWidget* control);
-    void finish();
-
-private:
-    QGridLayout* grid_;
-    int columns_;
-    int count_ = 0;
-};
-
-// The resignation reasons the filters offer, in alphabetical order.
-QStringList FilterResignationReasons();
-
-// Two boxes side by side: from … between … to.
-QWidget* FilterRangePair(QWidget* parent, QWidget* from, QWidget* to, const QString& between);
-
-// A titled box with a "from" and a "to" field and their captions.
-QWidget* FilterRangeBox(QWidget* parent, const QString& title, QWidget* from, const QString& fromText, QWidget* to,
-                        const QString& toText);
 
 } // namespace tervona

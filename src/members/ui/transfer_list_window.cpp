@@ -1,11 +1,8 @@
 #include "members/ui/transfer_list_window.h"
 
 #include "common/ui/filter_form.h"
-#include "members/member_codes.h"
-#include "members/ui/member_pick_lists.h"
+#include "members/ui/member_filter_fields.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -51,6 +48,7 @@ TransferListWindow::~TransferListWindow()
 
 void TransferListWindow::makePages(FilterForm& f, QTabWidget* pages)
 {
+    const SearchableField search = [this](const QString& key, QWidget* parent) { return searchable(key, parent); };
     auto* first = new QWidget(pages);
     auto* firstColumn = new QVBoxLayout(first);
     firstColumn->setContentsMargins(0, 0, 0, 0);
@@ -72,79 +70,26 @@ void TransferListWindow::makePages(FilterForm& f, QTabWidget* pages)
 
     auto* fields = new QWidget(first);
     FilterPageGrid p1(fields, 4);
-    p1.add(QStringLiteral("Adı"), f.text(QStringLiteral("ADI"), fields));
-    p1.add(QStringLiteral("Soyadı"), f.text(QStringLiteral("SOYADI"), fields));
-    p1.add(QStringLiteral("Sos.Güv."), f.choice(QStringLiteral("SOSYALGUVENLIK"), SocialSecurityList(), fields));
-    p1.add(QStringLiteral("Kurum Adı"), searchable(QStringLiteral("KURUMADI"), fields));
-    p1.add(QStringLiteral("İşyeri Adı"), searchable(QStringLiteral("ISYERIADI"), fields));
-    p1.add(QStringLiteral("İşyeri Kodu"), searchable(QStringLiteral("ISYERIKODU"), fields));
-    p1.add(QStringLiteral("İşyeri Tipi"), searchable(QStringLiteral("ISYERITIPI"), fields));
-    p1.add(QStringLiteral("Ünvanı"), searchable(QStringLiteral("UNVANI"), fields));
-    p1.add(QStringLiteral("Sen Grv. 1"), f.choice(QStringLiteral("SENGOREVI"), UnionDutyList(), fields));
-    p1.add(QStringLiteral("Sen Grv. 2"), f.choice(QStringLiteral("SENGOREVI2"), UnionDutyList(), fields));
-    p1.add(QStringLiteral("Üyelik Drm."), f.choice(QStringLiteral("UYEDURUMU"), MembershipStatusList(), fields));
-    p1.add(QStringLiteral("İst. Nedeni"), f.choice(QStringLiteral("UYEDURUMSEBEP"), FilterResignationReasons(), fields));
-    p1.add(QStringLiteral("İlçe"), f.text(QStringLiteral("ILCE"), fields));
-    p1.add(QStringLiteral("İl "), f.choice(QStringLiteral("IL"), HomeCityList(), fields));
-    QLineEdit* identity = f.text(QStringLiteral("TCKIMLIKNO"), fields);
-    identity->setMaxLength(11);
-    p1.add(QStringLiteral("Tc No"), identity);
-    p1.add(QStringLiteral("Yasa No"), f.text(QStringLiteral("YASANO"), fields));
+    AddMemberFilterFields(p1, f, fields, search,
+                          {"ADI", "SOYADI", "SOSYALGUVENLIK", "KURUMADI", "ISYERIADI", "ISYERIKODU", "ISYERITIPI",
+                           "UNVANI", "SENGOREVI", "SENGOREVI2", "UYEDURUMU", "UYEDURUMSEBEP", "ILCE", "IL",
+                           "TCKIMLIKNO", "YASANO"});
+    qobject_cast<QLineEdit*>(f.widget(QStringLiteral("TCKIMLIKNO")))->setMaxLength(11);
     p1.finish();
     firstColumn->addWidget(fields, 1);
     pages->addTab(first, QStringLiteral("Filtre1"));
 
     auto* second = new QWidget(pages);
     FilterPageGrid p2(second, 4);
-    p2.add(QStringLiteral("Kan Grubu"), f.choice(QStringLiteral("KANGRUBU"), BloodGroupList(), second));
-    p2.add(QStringLiteral("Ald.Ceza"),
-           f.choice(QStringLiteral("SENALDIGICEZA"), PenaltyList(), second));
-    p2.add(QStringLiteral("Med.Drm."),
-           f.choice(QStringLiteral("MEDENIDURUM"), MaritalStatusList(), second));
-    p2.add(QStringLiteral("Öğr.Drm."), searchable(QStringLiteral("OGRENIMDURUMU"), second));
-    p2.add(QStringLiteral("Cinsiyeti"),
-           f.choice(QStringLiteral("CINSIYET"), GenderList(), second));
-    p2.add(QStringLiteral("Üye No"), FilterRangePair(second, f.number(member_filter::kUyeNoFrom, second),
-                                                     f.number(member_filter::kUyeNoTo, second), QStringLiteral("ile")));
-    p2.add(QStringLiteral("İş Tel 1"), f.text(QStringLiteral("ISTEL"), second));
-    p2.add(QStringLiteral("Ev Tel"), f.text(QStringLiteral("EVTEL"), second));
-    p2.add(QStringLiteral("Doğum Yeri"), f.text(QStringLiteral("DOGUMYER"), second));
-    p2.add(QStringLiteral("Ana Adı"), f.text(QStringLiteral("ANAADI"), second));
-    p2.add(QStringLiteral("Baba Adı"), f.text(QStringLiteral("BABAADI"), second));
-    p2.add(QStringLiteral("Cep Tel"), f.text(QStringLiteral("CEPTEL"), second));
-    p2.add(QStringLiteral("Çocuk Sayısı"), f.text(QStringLiteral("COCUKSAYISI"), second));
-    p2.add(QStringLiteral("Özel Kod 1"), f.text(QStringLiteral("OZELKOD1"), second));
-    p2.add(QStringLiteral("Özel Kod 2"), f.text(QStringLiteral("OZELKOD2"), second));
+    AddMemberFilterFields(p2, f, second, search,
+                          {"KANGRUBU", "SENALDIGICEZA", "MEDENIDURUM", "OGRENIMDURUMU", "CINSIYET", "UYENO", "ISTEL",
+                           "EVTEL", "DOGUMYER", "ANAADI", "BABAADI", "CEPTEL", "COCUKSAYISI", "OZELKOD1", "OZELKOD2"});
     p2.finish();
     pages->addTab(second, QStringLiteral("Filtre2"));
 
-    auto* ranges = new QWidget(pages);
-    auto* rangeGrid = new QGridLayout(ranges);
-    rangeGrid->setContentsMargins(6, 6, 6, 6);
-    const std::pair<const char*, const char*> dates[] = {
-        {" Göreve Başlama Tarihi ", "GRVBASTARIHI"}, {" Üye Oluş Tarihi ", "UYEOLUSTARIHI"},
-        {" Doğum Tarihi ", "DOGUMTARIHI"},           {" Tayin Tarihi ", "NAKILTARIHI"},
-        {" Form İmza Tarihi", "FORMIMZATARIHI"},
-    };
-    int at = 0;
-    auto place = [&](QWidget* box) {
-        rangeGrid->addWidget(box, at / 3, at % 3);
-        ++at;
-    };
-    for (const auto& [title, column] : dates) {
-        const QString name = QLatin1String(column);
-        place(FilterRangeBox(ranges, QString::fromUtf8(title), f.date(name + member_filter::kFrom, ranges),
-                             QStringLiteral("Tarihinden"), f.date(name + member_filter::kTo, ranges),
-                             QStringLiteral("Tarihine")));
-        if (name == QLatin1String("DOGUMTARIHI"))
-            place(FilterRangeBox(ranges, QStringLiteral(" Karar Sayısı "),
-                                 f.number(QStringLiteral("KARARSAYISI") + member_filter::kFrom, ranges),
-                                 QStringLiteral("Sayısından"),
-                                 f.number(QStringLiteral("KARARSAYISI") + member_filter::kTo, ranges),
-                                 QStringLiteral("Sayısına")));
-    }
-    rangeGrid->setRowStretch(at / 3 + 1, 1);
-    pages->addTab(ranges, QStringLiteral("Aralıklar"));
+    AddMemberRangePage(f, pages,
+                       {"GRVBASTARIHI", "UYEOLUSTARIHI", "DOGUMTARIHI", "KARARSAYISI", "NAKILTARIHI", "FORMIMZATARIHI"},
+                       3);
 
     makeSortPage(pages, MemberSortEntries());
 }

@@ -4,6 +4,7 @@
 #include "common/ui/filter_form.h"
 #include "common/user_dialogs.h"
 #include "data/session_state.h"
+#include "members/ui/list_window_parts.h"
 #include "messaging/messaging_module.h"
 #include "messaging/sms_list_file.h"
 #include "messaging/sms_preview.h"
@@ -291,12 +292,7 @@ void BulkSmsWindow::showEvent(QShowEvent* event)
     updateCounters();
     pages_->setCurrentIndex(0);
     const bool headOffice = MessagingModule::currentScope().headOffice;
-    for (const char* key : {"SUBEADI", "SUBEKODU"}) {
-        if (QWidget* w = form_->widget(QLatin1String(key)))
-            w->setEnabled(headOffice);
-        if (QWidget* b = findChild<QWidget*>(QLatin1String(key) + QStringLiteral("_ARA")))
-            b->setEnabled(headOffice);
-    }
+    EnableFilterFields(*form_, this, {QStringLiteral("SUBEADI"), QStringLiteral("SUBEKODU")}, headOffice);
     if (!hasPreset_)
         clearFilter();
     // Later presses select among all members again.
@@ -316,20 +312,8 @@ void BulkSmsWindow::clearFilter()
 
 void BulkSmsWindow::select()
 {
-    const QString invalid = form_->firstInvalidDate();
-    if (!invalid.isEmpty()) {
-        QWidget* box = form_->widget(invalid);
-        InfoBox(QStringLiteral("Geçersiz tarih girdiniz: ") + box->accessibleName());
-        for (QWidget* page = box; page != nullptr; page = page->parentWidget()) {
-            const int at = pages_->indexOf(page);
-            if (at >= 0) {
-                pages_->setCurrentIndex(at);
-                break;
-            }
-        }
-        box->setFocus(Qt::OtherFocusReason);
+    if (PointOutInvalidDate(*form_, pages_))
         return;
-    }
     SmsSelection selection;
     selection.values = form_->values();
     selection.scope = MessagingModule::currentScope();

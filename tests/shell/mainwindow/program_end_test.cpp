@@ -3,6 +3,7 @@
 // own, the server restarted or stopped, then the clerk goes on working, or
 // the process is told to end. Whatever happens, no window stays, the process
 // ends and a new start is not refused.
+#include "program_probe_process.h"
 #include "server_fixtures.h"
 #include "temp_program_folder.h"
 
@@ -10,7 +11,6 @@
 #include "common/workstation_settings.h"
 #include "shell/mainwindow/single_instance.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,83 +23,6 @@ namespace {
 
 const QString kYetkiliPassword = QStringLiteral("yetki9");
 const QString kConnectionLost = QStringLiteral("message: Veritabanı ile bağlantı kurulamadı!..");
-
-// The program in a process of its own (tests/shell/mainwindow/program_probe.cpp).
-class Workstation {
-public:
-    Workstation(const TempProgramFolder& folder, const QString& lockFolder)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("TERVONA_LOCK_DIR"), lockFolder);
-        environment.insert(QStringLiteral("TERVONA_PROBE_USER"), QStringLiteral("Yetkili"));
-        environment.insert(QStringLiteral("TERVONA_PROBE_PASSWORD"), kYetkiliPassword);
-        process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral(TERVONA_PROGRAM_PROBE),
-                       {QStringLiteral("--program-folder"), folder.path(), QStringLiteral("-sp")});
-    }
-    ~Workstation()
-    {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(10000);
-        }
-    }
-
-    void send(const QString& command) { process_.write((command + QLatin1Char('\n')).toUtf8()); }
-
-    // Waits for a line starting with the text; false after the time is up.
-    bool waitFor(const QString& start, int milliseconds = 60000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < milliseconds) {
-            while (process_.canReadLine()) {
-                const QString line = QString::fromUtf8(process_.readLine()).trimmed();
-                said_ << line;
-                if (line.startsWith(start))
-                    return true;
-            }
-            if (process_.state() == QProcess::NotRunning && !process_.canReadLine())
-                return false;
-            process_.waitForReadyRead(200);
-        }
-        return false;
-    }
-
-    // True when the process ended within the time; what it said meanwhile
-    // is kept. When it does not end, its visible windows are asked for.
-    bool ends(int milliseconds = 30000)
-    {
-        if (process_.waitForFinished(milliseconds)) {
-            collect();
-            return true;
-        }
-        send(QStringLiteral("windows"));
-        waitFor(QStringLiteral("windows:"), 5000);
-        return false;
-    }
-
-    void signal(int number) { ::kill(pid_t(process_.processId()), number); }
-
-    const QStringList& said() const { return said_; }
-    std::string transcript() const { return said_.join(QLatin1Char('\n')).toStdString(); }
-    int exitCode() const { return process_.exitCode(); }
-    bool crashed() const { return process_.exitStatus() != QProcess::NormalExit; }
-
-private:
-    void collect()
-    {
-        for (const QByteArray& line : process_.readAllStandardOutput().split('\n')) {
-            if (!line.trimmed().isEmpty())
-                said_ << QString::fromUtf8(line).trimmed();
-        }
-    }
-
-    QProcess process_;
-    QStringList said_;
-};
 
 class ProgramEnd : public ::testing::Test {
 protected:
@@ -171,7 +94,8 @@ TEST_F(ProgramEnd, ServerGoneUnderTheSessionEndsTheWholeProgram)
     for (const AfterLoss& c : cases) {
         SCOPED_TRACE(c.name);
         {
-            Workstation station(program, lockFolder.path());
+            ProgramProbe station(QStringLiteral(TERVONA_PROGRAM_PROBE), program.path(), lockFolder.path(),
+                                 kYetkiliPassword);
             ASSERT_TRUE(station.waitFor(QStringLiteral("logged in"))) << station.transcript();
             if (c.cardOpen) {
                 station.send(QStringLiteral("menu UyeKayit1"));

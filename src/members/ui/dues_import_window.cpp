@@ -84,8 +84,7 @@ DuesImportWindow::DuesImportWindow(PaymentsModule& payments, QWidget* parent) : 
     month_->setCurrentIndex(today.month() - 1);
     choicesChanged();
 
-    for (QLineEdit* e : {fileName_})
-        connect(e, &QLineEdit::textChanged, this, [this] { choicesChanged(); });
+    connect(fileName_, &QLineEdit::textChanged, this, [this] { choicesChanged(); });
     for (QSpinBox* b : {sheet_, year_})
         connect(b, &QSpinBox::valueChanged, this, [this] { choicesChanged(); });
     for (QCheckBox* b : {headings_, overwrite_})

@@ -26,14 +26,8 @@ FilteredListDesign design()
     d.formName = QLatin1String(kDuesListFormName);
     d.title = QString::fromUtf8(kDuesListTitle);
     d.gridName = QStringLiteral("DBGridAidat");
-    d.settingsCaptions = {{QStringLiteral("TCKIMLIKNO"), QStringLiteral("MERNIS_NO")},
-                          {QStringLiteral("FORMNO"), QStringLiteral("FORM_NO")},
-                          {QStringLiteral("KONFGYK_STR"), QStringLiteral("KONF_GYK")},
-                          {QStringLiteral("SENGYK_STR"), QStringLiteral("SENDIKA_GYK")},
-                          {QStringLiteral("SUBEGYK_STR"), QStringLiteral("SUBE_GYK")}};
-    d.settingsBoxCaptions = {{QStringLiteral("KONFGYK"), QStringLiteral("KONF_GYK")},
-                             {QStringLiteral("SENGYK"), QStringLiteral("SENDIKA_GYK")},
-                             {QStringLiteral("SUBEGYK"), QStringLiteral("SUBE_GYK")}};
+    d.settingsCaptions = MemberSettingsCaptions();
+    d.settingsBoxCaptions = DelegateSettingsCaptions();
     d.listAllHint = QStringLiteral("Yılın bütün kayıtlarını listele (F3)");
     d.reportTools = false;
     d.size = QSize(1200, 720);

@@ -60,6 +60,22 @@ QIcon toolIcon(QStyle::StandardPixmap pixmap)
 
 } // namespace
 
+std::vector<std::pair<QString, QString>> MemberSettingsCaptions()
+{
+    return {{QStringLiteral("TCKIMLIKNO"), QStringLiteral("MERNIS_NO")},
+            {QStringLiteral("FORMNO"), QStringLiteral("FORM_NO")},
+            {QStringLiteral("KONFGYK_STR"), QStringLiteral("KONF_GYK")},
+            {QStringLiteral("SENGYK_STR"), QStringLiteral("SENDIKA_GYK")},
+            {QStringLiteral("SUBEGYK_STR"), QStringLiteral("SUBE_GYK")}};
+}
+
+std::vector<std::pair<QString, QString>> DelegateSettingsCaptions()
+{
+    return {{QStringLiteral("KONFGYK"), QStringLiteral("KONF_GYK")},
+            {QStringLiteral("SENGYK"), QStringLiteral("SENDIKA_GYK")},
+            {QStringLiteral("SUBEGYK"), QStringLiteral("SUBE_GYK")}};
+}
+
 FilteredListWindow::FilteredListWindow(MemberWindows& windows, FilteredListDesign design, QWidget* parent)
     : QDialog(parent), windows_(windows), genel_(windows.genel()), design_(std::move(design))
 {

@@ -50,6 +50,11 @@ struct FilteredListDesign {
     QSize size{1200, 760};
 };
 
+// The member columns whose titles AYAR labels give: column, setting.
+std::vector<std::pair<QString, QString>> MemberSettingsCaptions();
+// The delegate boxes of the filter likewise: key, setting.
+std::vector<std::pair<QString, QString>> DelegateSettingsCaptions();
+
 // A list of members searched by filter pages and shown in the list grid,
 // with the tool bar "Kartını Aç", "Seçili Çıktı", "Yazdır", "Özel Rapor",
 // "Tablo", "Kapat" and the filter buttons "Temizle", "Hepsi",

@@ -31,14 +31,8 @@ FilteredListDesign design(const QString& listTitle)
                                QStringLiteral("NOTLAR"),   QStringLiteral("OZELNOT"),    QStringLiteral("SENDIKAADI_C")};
     d.numberFields = QStringList{QStringLiteral("UYENO"), QStringLiteral("KARARSAYISI"), QStringLiteral("ISTIFANO"),
                                  QStringLiteral("ISTIFAFORMNO"), QStringLiteral("OGRDURUMKODU")};
-    d.settingsCaptions = {{QStringLiteral("TCKIMLIKNO"), QStringLiteral("MERNIS_NO")},
-                          {QStringLiteral("FORMNO"), QStringLiteral("FORM_NO")},
-                          {QStringLiteral("KONFGYK_STR"), QStringLiteral("KONF_GYK")},
-                          {QStringLiteral("SENGYK_STR"), QStringLiteral("SENDIKA_GYK")},
-                          {QStringLiteral("SUBEGYK_STR"), QStringLiteral("SUBE_GYK")}};
-    d.settingsBoxCaptions = {{QStringLiteral("KONFGYK"), QStringLiteral("KONF_GYK")},
-                             {QStringLiteral("SENGYK"), QStringLiteral("SENDIKA_GYK")},
-                             {QStringLiteral("SUBEGYK"), QStringLiteral("SUBE_GYK")}};
+    d.settingsCaptions = MemberSettingsCaptions();
+    d.settingsBoxCaptions = DelegateSettingsCaptions();
     d.listAllHint = QStringLiteral("Bütün üyeleri listele (F3)");
     return d;
 }

@@ -21,11 +21,7 @@ FilteredListDesign design()
     d.gridName = QStringLiteral("DBGridNakil");
     d.layoutFile = QStringLiteral("NAKILLISTESI.rap");
     d.columns = TransferListColumns();
-    d.settingsCaptions = {{QStringLiteral("TCKIMLIKNO"), QStringLiteral("MERNIS_NO")},
-                          {QStringLiteral("FORMNO"), QStringLiteral("FORM_NO")},
-                          {QStringLiteral("KONFGYK_STR"), QStringLiteral("KONF_GYK")},
-                          {QStringLiteral("SENGYK_STR"), QStringLiteral("SENDIKA_GYK")},
-                          {QStringLiteral("SUBEGYK_STR"), QStringLiteral("SUBE_GYK")}};
+    d.settingsCaptions = MemberSettingsCaptions();
     return d;
 }
 

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -87,7 +88,12 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir folder;
-    QTemporaryDir lockFolder;
+    // The lock folder is the session's runtime folder, which desktops keep
+    // in memory (/run/user/N); here a folder in /dev/shm stands for it, so
+    // that the lock's write does not wait for the disk as it would in /tmp.
+    const bool memoryBacked = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    QTemporaryDir lockFolder(memoryBacked ? QStringLiteral("/dev/shm/tervona-bench-XXXXXX")
+                                          : QDir::temp().filePath(QStringLiteral("tervona-bench-XXXXXX")));
     setProgramFolder(folder.path());
     EnsureFolder(DataFolder());
     CreateDatabasesIfMissing(DataFolder(), QStringLiteral("masterkey"));
@@ -118,7 +124,8 @@ int main(int argc, char** argv)
     }
     const Timing minimal = summarise(minimalTimes, minimalFailures);
     const Timing tervona = summarise(tervonaTimes, tervonaFailures);
-    std::printf("platform %s, %d runs each (ms: first / median / best)\n", qPrintable(platform), runs);
+    std::printf("platform %s, %d runs each (ms: first / median / best); lock folder %s\n", qPrintable(platform), runs,
+                memoryBacked ? "in memory" : "on disk");
     std::printf("  minimal window   %8.1f %8.1f %8.1f  failures %d\n", minimal.first, minimal.median, minimal.best,
                 minimal.failures);
     std::printf("  tervona          %8.1f %8.1f %8.1f  failures %d\n", tervona.first, tervona.median, tervona.best,

@@ -1,5 +1,6 @@
 #include "maintenance/import_dues_command.h"
 
+#include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
 #include "common/error_table.h"
@@ -38,23 +39,6 @@ const char* const kUsage =
     "  --overwrite      ayında başka tutar olan üyelerin tutarını değiştirir\n"
     "  --dry-run        hiçbir şey yazmadan her satırı denetler\n"
     "  --branch         yalnız bu şubenin üyeleri (şube kullanıcısı gibi)\n";
-
-class StreamDialogs : public UserDialogs {
-public:
-    explicit StreamDialogs(QTextStream& err) : err_(err) {}
-    void information(const QString&, const QString& text) override
-    {
-        QString t = text;
-        err_ << t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
-        err_.flush();
-    }
-    DialogAnswer askYesNo(const QString&, const QString&, DialogAnswer) override { return DialogAnswer::No; }
-    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Cancel; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-
-private:
-    QTextStream& err_;
-};
 
 struct Options {
     DuesImportOptions import;
@@ -170,38 +154,22 @@ int RunImportDuesCommand(const QStringList& arguments, QTextStream& out, QTextSt
         err.flush();
         return kFailed;
     }
-    if (!QFileInfo(o.programFolder).isDir()) {
-        err << "Program klasörü bulunamadı: " << o.programFolder << "\n";
-        err.flush();
+    if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
-    }
-    setProgramFolder(QFileInfo(o.programFolder).absoluteFilePath());
-    StreamDialogs dialogs(err);
-    ScopedUserDialogs use(dialogs);
+    CommandDialogs dialogs(err);
     const SessionState before = session();
     session().HeadOfficeUser = o.branch.isEmpty();
     session().UserBranchCode = o.branch;
-    int status = kFailed;
-    try {
-        D_Dosya dosya;
-        D_Genel genel(dosya);
-        genel.Connect(ConnectMode::Server, QString(), o.password);
+    const int status = RunOnProgramDatabases(o.password, dialogs, out, err, [&](D_Genel& genel) {
         DuesImport import(genel);
         const DuesImportResult result = import.run(o.import);
         const bool after = result.outcome == DuesImportResult::Outcome::Written;
         for (const DuesRow& r : result.rows)
             out << r.row << '\t' << r.keyText << '\t' << r.memberName << '\t' << amountText(r.amount) << '\t'
                 << amountText(r.existing) << '\t' << DuesRowStateText(r, o.import.overwrite, after) << "\n";
-        status = statusOf(result);
-        genel.Disconnect();
-    } catch (const fb::FbError& e) {
-        err << LookUpErrorTable({e.message(), e.facts(), {}}).text << "\n";
-    } catch (const DataError& e) {
-        err << e.message() << "\n";
-    }
+        return statusOf(result);
+    });
     session() = before;
-    out.flush();
-    err.flush();
     return status;
 }
 

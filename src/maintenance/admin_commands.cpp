@@ -312,11 +312,8 @@ int RunAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return RunBackupCommand(arguments.value(0), arguments.mid(1), out, err);
     Options o;
     QString problem;
-    if (!parse(arguments, o, problem)) {
-        err << problem << "\n" << kUsage;
-        err.flush();
-        return kFailed;
-    }
+    if (!parse(arguments, o, problem))
+        return RefuseArguments(problem, kUsage, err);
     if (!o.programFolder.isEmpty()) {
         // init makes the program folder of a new installation; the other
         // commands work on one that is there.

@@ -50,6 +50,13 @@ std::optional<QString> CommandDialogs::inputText(const QString&, const QString&,
     return {};
 }
 
+int RefuseArguments(const QString& problem, const char* usage, QTextStream& err)
+{
+    err << problem << "\n" << usage;
+    err.flush();
+    return kFailed;
+}
+
 bool UseProgramFolder(const QString& folder, QTextStream& err)
 {
     if (folder.isEmpty())

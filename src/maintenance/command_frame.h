@@ -34,6 +34,10 @@ private:
     Answers answers_;
 };
 
+// Arguments a command cannot take: what is wrong with them, then how the
+// command is used, on err; kFailed.
+int RefuseArguments(const QString& problem, const char* usage, QTextStream& err);
+
 // The program folder a command was given becomes the program's. False, with
 // the message on err, when it is no folder. An empty one leaves the
 // program's folder as it is.

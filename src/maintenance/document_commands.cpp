@@ -162,11 +162,8 @@ int RunDocumentCommand(const QStringList& arguments, QTextStream& out, QTextStre
 {
     Options o;
     QString problem;
-    if (!parse(arguments, o, problem)) {
-        err << problem << "\n" << kUsage;
-        err.flush();
-        return kFailed;
-    }
+    if (!parse(arguments, o, problem))
+        return RefuseArguments(problem, kUsage, err);
     if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
     CommandDialogs dialogs(err);

@@ -149,11 +149,8 @@ int RunImportDuesCommand(const QStringList& arguments, QTextStream& out, QTextSt
 {
     Options o;
     QString problem;
-    if (!parse(arguments, o, problem)) {
-        err << problem << "\n" << kUsage;
-        err.flush();
-        return kFailed;
-    }
+    if (!parse(arguments, o, problem))
+        return RefuseArguments(problem, kUsage, err);
     if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
     CommandDialogs dialogs(err);

@@ -138,11 +138,8 @@ int RunImportPreviousCommand(const QStringList& arguments, QTextStream& out, QTe
 {
     Options o;
     QString problem;
-    if (!parse(arguments, o, problem)) {
-        err << problem << "\n" << kUsage;
-        err.flush();
-        return kFailed;
-    }
+    if (!parse(arguments, o, problem))
+        return RefuseArguments(problem, kUsage, err);
     if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
     const int status = RunCommandWork(out, err, [&] { return run(o, out, err); });

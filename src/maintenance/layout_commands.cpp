@@ -150,10 +150,8 @@ int render(const QStringList& args, QTextStream& out, QTextStream& err)
     UseWindowsFontStandIns();
     RenderOptions o;
     QString problem;
-    if (!parseRender(args, o, problem)) {
-        err << problem << "\n" << kUsage;
-        return kFailed;
-    }
+    if (!parseRender(args, o, problem))
+        return RefuseArguments(problem, kUsage, err);
     if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
     if (!o.tables.contains(report_tables::kGenelBilgiler))

@@ -156,11 +156,8 @@ int RunNumberingCommand(const QStringList& arguments, QTextStream& out, QTextStr
 {
     Options o;
     QString problem;
-    if (!parse(arguments, o, problem)) {
-        err << problem << "\n" << kUsage;
-        err.flush();
-        return kFailed;
-    }
+    if (!parse(arguments, o, problem))
+        return RefuseArguments(problem, kUsage, err);
     if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
     return RunCommandWork(out, err, [&] { return numberMembers(o, out); });

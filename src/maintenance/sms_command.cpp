@@ -206,11 +206,8 @@ int RunSmsCommand(const QStringList& arguments, QTextStream& out, QTextStream& e
 {
     Options o;
     QString problem;
-    if (!parse(arguments, o, problem)) {
-        err << problem << "\n" << kUsage;
-        err.flush();
-        return kFailed;
-    }
+    if (!parse(arguments, o, problem))
+        return RefuseArguments(problem, kUsage, err);
     if (!UseProgramFolder(o.programFolder, err))
         return kFailed;
     CommandDialogs dialogs(err);

@@ -58,9 +58,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tervona <tervona@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries the programs link (Qt, the Firebird client) are found by
 # dpkg-shlibdeps; besides them the embedded engine of server mode, which
-# the client library loads, and the fonts printed layouts name.
+# the client library loads, the fonts printed layouts name, and the
+# libraries the program opens when first needed (FreeXL for .xls files,
+# pxlib for the previous version's tables).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "firebird3.0-server-core, fonts-liberation2, libfreexl1, pxlib1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
   "fonts-wine, fonts-crosextra-carlito, fonts-crosextra-caladea, qt6-translations-l10n, xdg-utils")
 include(CPack)

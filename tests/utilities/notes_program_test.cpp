@@ -98,10 +98,18 @@ TEST(NotesInTheProgram, OldNotesAtFirstActivationMenusAndPositionsAtClose)
         ASSERT_TRUE(file.load(QDir(notesFolder).filePath(name)));
         EXPECT_EQ(file.value(kNoteShown), QStringLiteral("True")) << name.toStdString();
     }
-    NoteFile far;
-    ASSERT_TRUE(far.load(QDir(notesFolder).filePath(notes[2])));
-    const NoteContent c = ReadNoteContent(far);
-    EXPECT_LT(c.top, 9000);
-    EXPECT_LT(c.left, 9000);
-    EXPECT_EQ(c.text, QStringLiteral("uzakta"));
+    // The far note, found by its text: notes converted in the same
+    // millisecond are named in the order of their random numbers.
+    int far = 0;
+    for (const QString& name : notes) {
+        NoteFile file;
+        ASSERT_TRUE(file.load(QDir(notesFolder).filePath(name)));
+        const NoteContent c = ReadNoteContent(file);
+        if (c.text != QStringLiteral("uzakta"))
+            continue;
+        ++far;
+        EXPECT_LT(c.top, 9000);
+        EXPECT_LT(c.left, 9000);
+    }
+    EXPECT_EQ(far, 1);
 }

@@ -57,6 +57,20 @@ int RefuseArguments(const QString& problem, const char* usage, QTextStream& err)
     return kFailed;
 }
 
+bool ReadSheetOption(const QCommandLineParser& parser, int& sheet, QString& problem)
+{
+    if (!parser.isSet(QStringLiteral("sheet")))
+        return true;
+    bool ok = false;
+    const int number = parser.value(QStringLiteral("sheet")).toInt(&ok);
+    if (!ok || number < 1 || number > 100) {
+        problem = QStringLiteral("--sheet 1 ile 100 arasında bir sayı olmalı.");
+        return false;
+    }
+    sheet = number;
+    return true;
+}
+
 bool UseProgramFolder(const QString& folder, QTextStream& err)
 {
     if (folder.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "common/user_dialogs.h"
 
+#include <QCommandLineParser>
 #include <QTextStream>
 
 #include <functional>
@@ -37,6 +38,11 @@ private:
 // Arguments a command cannot take: what is wrong with them, then how the
 // command is used, on err; kFailed.
 int RefuseArguments(const QString& problem, const char* usage, QTextStream& err);
+
+// --sheet N of the workbook commands into `sheet` (left as it is when the
+// option is not given); false, with the message in `problem`, when it is no
+// sheet number.
+bool ReadSheetOption(const QCommandLineParser& parser, int& sheet, QString& problem);
 
 // The program folder a command was given becomes the program's. False, with
 // the message on err, when it is no folder. An empty one leaves the

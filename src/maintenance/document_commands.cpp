@@ -5,11 +5,9 @@
 
 #include "common/folders.h"
 #include "common/sql_literal.h"
-#include "common/user_dialogs.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
 #include "data/data_error.h"
-#include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
 #include "data/helpers/dataset_sql_helpers.h"
 #include "members/document_files.h"

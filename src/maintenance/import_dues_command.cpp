@@ -3,21 +3,15 @@
 #include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
-#include "common/error_table.h"
 #include "common/folders.h"
 #include "common/text_rules.h"
-#include "common/user_dialogs.h"
-#include "data/d_dosya.h"
 #include "data/d_genel.h"
-#include "data/data_error.h"
-#include "data/fb/fb_error.h"
 #include "data/session_state.h"
 #include "members/dues_import.h"
 #include "members/payment_months.h"
 #include "output/spreadsheet/spreadsheet_reader.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 namespace tervona {
 
@@ -116,13 +110,8 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
         problem = QStringLiteral("--key-column ve --amount-column A ile CZ arasında bir sütun olmalı.");
         return false;
     }
-    if (p.isSet(QStringLiteral("sheet"))) {
-        d.sheet = p.value(QStringLiteral("sheet")).toInt(&ok);
-        if (!ok || d.sheet < 1 || d.sheet > 100) {
-            problem = QStringLiteral("--sheet 1 ile 100 arasında bir sayı olmalı.");
-            return false;
-        }
-    }
+    if (!ReadSheetOption(p, d.sheet, problem))
+        return false;
     if (o.programFolder.isEmpty() || o.password.isEmpty()) {
         problem = QStringLiteral("--program-folder ve --password verilmeli.");
         return false;

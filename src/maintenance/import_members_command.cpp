@@ -3,20 +3,14 @@
 #include "maintenance/command_frame.h"
 #include "maintenance/exit_status.h"
 
-#include "common/error_table.h"
 #include "common/folders.h"
 #include "common/open_forms.h"
-#include "common/user_dialogs.h"
-#include "data/d_dosya.h"
 #include "data/d_genel.h"
-#include "data/data_error.h"
-#include "data/fb/fb_error.h"
 #include "members/members_module.h"
 #include "output/member_import.h"
 #include "output/member_import_mapping.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 namespace tervona {
 
@@ -69,14 +63,8 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
     o.mapping = p.value(QStringLiteral("mapping"));
     o.headings = !p.isSet(QStringLiteral("no-header"));
     o.dryRun = p.isSet(QStringLiteral("dry-run"));
-    if (p.isSet(QStringLiteral("sheet"))) {
-        bool ok = false;
-        o.sheet = p.value(QStringLiteral("sheet")).toInt(&ok);
-        if (!ok || o.sheet < 1 || o.sheet > 100) {
-            problem = QStringLiteral("--sheet 1 ile 100 arasında bir sayı olmalı.");
-            return false;
-        }
-    }
+    if (!ReadSheetOption(p, o.sheet, problem))
+        return false;
     if (o.programFolder.isEmpty() || o.password.isEmpty()) {
         problem = QStringLiteral("--program-folder ve --password verilmeli.");
         return false;

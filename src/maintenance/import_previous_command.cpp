@@ -4,13 +4,11 @@
 #include "maintenance/exit_status.h"
 #include "maintenance/previous_version/previous_version_import.h"
 
-#include "common/error_table.h"
 #include "common/folders.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
 #include "data/data_error.h"
 #include "data/database_names.h"
-#include "data/fb/fb_error.h"
 #include "data/fb/fb_statement.h"
 #include "data/session_state.h"
 #include "members/members_module.h"

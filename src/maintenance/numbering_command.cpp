@@ -1,11 +1,8 @@
 #include "maintenance/numbering_command.h"
 
-#include "common/error_table.h"
 #include "common/folders.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
-#include "data/data_error.h"
-#include "data/fb/fb_error.h"
 #include "data/helpers/row_counting.h"
 #include "maintenance/admin_database.h"
 #include "maintenance/command_frame.h"
@@ -17,7 +14,6 @@
 #include "data/database_names.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 namespace tervona {
 

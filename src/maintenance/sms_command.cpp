@@ -5,11 +5,7 @@
 
 #include "common/folders.h"
 #include "common/list_filter.h"
-#include "common/user_dialogs.h"
-#include "data/d_dosya.h"
 #include "data/d_genel.h"
-#include "data/data_error.h"
-#include "data/fb/fb_error.h"
 #include "messaging/messaging_module.h"
 #include "messaging/sms_list_file.h"
 #include "messaging/sms_recipient_filter.h"

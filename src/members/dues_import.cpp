@@ -14,7 +14,8 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
+
+#include <algorithm>
 
 namespace tervona {
 
@@ -87,8 +88,6 @@ bool keyUsable(const DuesRow& row)
     return row.kind != DuesRowKind::BadKey;
 }
 
-// Matches the lines to members and their rows of the year and classifies
-// them; a branch user sees only the own branch's members.
 // How many rows a table has had at most: its key generator's value; -1
 // when it cannot be read.
 struct TableSizes {
@@ -96,76 +95,83 @@ struct TableSizes {
     qint64 payments = -1;
 };
 
-void classify(std::vector<DuesRow>& rows, fb::Connection& c, fb::Transaction& t, const DuesImportOptions& o,
-              const TableSizes& sizes, const std::function<void(const QString&, int, int)>& progress)
+// A matched line against the member's rows of the year: the row it is
+// written into and what the month holds.
+void yearRows(DuesRow& r, const ListedMember& member, const DuesImportOptions& o)
 {
-    QStringList keys;
-    {
-        QSet<QString> seen;
-        for (const DuesRow& r : rows)
-            if (keyUsable(r) && !seen.contains(r.keyText)) {
-                seen.insert(r.keyText);
-                keys << r.keyText;
-            }
+    const std::vector<YearPaymentRow>& own = member.yearRows;
+    if (own.size() > 1) {
+        r.kind = DuesRowKind::TwoYearRows;
+        r.detail = QStringLiteral("üyenin %1 yılı için %2 ödeme satırı var").arg(o.year).arg(own.size());
+        return;
     }
-    const auto members = FindListedMembers(c, t, o.key, keys, LookUpFor(keys.size(), sizes.members));
+    if (own.empty())
+        return;
+    r.paymentRow = double(own.front().paymentRow);
+    r.existing = own.front().amount;
+    const double before = r.existing.isNull() ? 0.0 : r.existing.toDouble();
+    if (before == 0.0)
+        return;
+    r.kind = before == r.amount.toDouble() ? DuesRowKind::Same : DuesRowKind::Replace;
+}
+
+// Matches the lines to members and their rows of the year and classifies
+// them; a branch user sees only the own branch's members.
+void classify(std::vector<DuesRow>& rows, fb::Connection& c, fb::Transaction& t, const DuesImportOptions& o,
+              const TableSizes& sizes)
+{
+    // the distinct identities in sorted order, and each line's place among them
+    std::vector<size_t> order;
+    order.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (keyUsable(rows[i]))
+            order.push_back(i);
+    std::sort(order.begin(), order.end(), [&rows](size_t a, size_t b) { return rows[a].keyText < rows[b].keyText; });
+    std::vector<QString> keys;
+    std::vector<size_t> keyOfRow(rows.size());
+    for (size_t i : order) {
+        if (keys.empty() || keys.back() != rows[i].keyText)
+            keys.push_back(rows[i].keyText);
+        keyOfRow[i] = keys.size() - 1;
+    }
+    const auto members = FindListedMembers(c, t, {o.key, o.year, o.month, sizes.members, sizes.payments}, keys);
     const bool headOffice = session().HeadOfficeUser;
     const QString ownBranch = session().UserBranchCode.trimmed();
 
-    std::vector<qint64> matched;
     QHash<qint64, int> firstLine;
-    for (DuesRow& r : rows) {
+    firstLine.reserve(qsizetype(keys.size()));
+    std::vector<const ListedMember*> found;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        DuesRow& r = rows[i];
         if (!keyUsable(r))
             continue;
-        std::vector<ListedMember> found = members.value(r.keyText);
-        const size_t all = found.size();
-        if (!headOffice)
-            std::erase_if(found, [&ownBranch](const ListedMember& m) { return m.branch != ownBranch; });
+        const std::vector<ListedMember>& all = members[keyOfRow[i]];
+        found.clear();
+        for (const ListedMember& m : all)
+            if (headOffice || m.branch == ownBranch)
+                found.push_back(&m);
         const bool badAmount = r.kind == DuesRowKind::BadAmount;
         if (found.size() == 1) {
-            r.member = double(found.front().member);
-            r.memberName = found.front().name;
+            r.member = double(found.front()->member);
+            r.memberName = found.front()->name;
         }
         if (badAmount)
             continue;
-        if (found.empty() && all > 0) {
+        if (found.empty() && !all.empty()) {
             r.kind = DuesRowKind::OtherBranch;
         } else if (found.empty()) {
             r.kind = DuesRowKind::NotFound;
         } else if (found.size() > 1) {
             r.kind = DuesRowKind::Twice;
             r.detail = QStringLiteral("%1 üye bu kimliği taşıyor").arg(found.size());
-        } else if (firstLine.contains(found.front().member)) {
+        } else if (const auto first = firstLine.constFind(found.front()->member); first != firstLine.cend()) {
             r.kind = DuesRowKind::Repeated;
-            r.detail = QStringLiteral("%1. satırla aynı üye").arg(firstLine.value(found.front().member));
+            r.detail = QStringLiteral("%1. satırla aynı üye").arg(*first);
         } else {
-            firstLine.insert(found.front().member, r.row);
+            firstLine.insert(found.front()->member, r.row);
             r.kind = DuesRowKind::New;
-            matched.push_back(found.front().member);
+            yearRows(r, *found.front(), o);
         }
-    }
-
-    if (progress)
-        progress(QStringLiteral("Ödeme satırları okunuyor"), 0, int(rows.size()));
-    const auto yearRows =
-        FindYearPaymentRows(c, t, o.year, o.month, matched, LookUpFor(qsizetype(matched.size()), sizes.payments));
-    for (DuesRow& r : rows) {
-        if (r.kind != DuesRowKind::New)
-            continue;
-        const std::vector<YearPaymentRow> own = yearRows.value(qint64(r.member));
-        if (own.size() > 1) {
-            r.kind = DuesRowKind::TwoYearRows;
-            r.detail = QStringLiteral("üyenin %1 yılı için %2 ödeme satırı var").arg(o.year).arg(own.size());
-            continue;
-        }
-        if (own.empty())
-            continue;
-        r.paymentRow = double(own.front().paymentRow);
-        r.existing = own.front().amount;
-        const double before = r.existing.isNull() ? 0.0 : r.existing.toDouble();
-        if (before == 0.0)
-            continue;
-        r.kind = before == r.amount.toDouble() ? DuesRowKind::Same : DuesRowKind::Replace;
     }
 }
 
@@ -235,7 +241,7 @@ DuesImportResult DuesImport::run(const DuesImportOptions& o)
             progress(QStringLiteral("Üyeler eşleştiriliyor"), 0, int(result.rows.size()));
         const TableSizes sizes{genel_.CurrentKodu(QStringLiteral("UYE_GEN")),
                                genel_.CurrentKodu(QStringLiteral("ODEME_GEN"))};
-        classify(result.rows, genel_.Tervona_DB, t, o, sizes, progress);
+        classify(result.rows, genel_.Tervona_DB, t, o, sizes);
         if (o.dryRun) {
             t.commit();
             result.outcome = DuesImportResult::Outcome::Checked;

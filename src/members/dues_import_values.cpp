@@ -23,6 +23,12 @@ QString withoutBlanks(const QString& text)
     return out;
 }
 
+// A cell as a problem's text names it.
+QString quoted(const QString& cellText)
+{
+    return QLatin1Char('\'') + cellText.trimmed() + QLatin1Char('\'');
+}
+
 bool isThousandsGrouped(const QString& whole, QChar mark)
 {
     static const QRegularExpression dots(QStringLiteral("^[1-9][0-9]{0,2}(\\.[0-9]{3})+$"));
@@ -98,19 +104,18 @@ ListedValue ReadListedAmount(const QString& cellText)
     text.remove(QChar(0x20BA));  // ₺
     if (text.isEmpty())
         return {{}, QStringLiteral("tutar boş")};
-    const QString shown = QLatin1Char('\'') + cellText.trimmed() + QLatin1Char('\'');
     if (text.startsWith(QLatin1Char('-')))
-        return {{}, shown + QStringLiteral(" eksi bir tutar")};
+        return {{}, quoted(cellText) + QStringLiteral(" eksi bir tutar")};
     static const QRegularExpression digitsAndMarks(QStringLiteral("^[0-9.,]+$"));
     const QString normal = digitsAndMarks.match(text).hasMatch() ? normalAmount(text) : QString();
     const qsizetype comma = normal.indexOf(QLatin1Char(','));
     const qsizetype whole = comma < 0 ? normal.size() : comma;
     if (normal.isEmpty() || whole == 0 || whole > kMaxWholeDigits || normal.endsWith(QLatin1Char(',')))
-        return {{}, shown + QStringLiteral(" bir tutar değil")};
+        return {{}, quoted(cellText) + QStringLiteral(" bir tutar değil")};
     const QString accepted = AcceptedAmountInput(normal, comma < 0 ? 0 : int(normal.size() - comma - 1));
     const QVariant value = accepted.isNull() ? QVariant() : AmountValue(accepted);
     if (value.isNull())
-        return {{}, shown + QStringLiteral(" bir tutar değil")};
+        return {{}, quoted(cellText) + QStringLiteral(" bir tutar değil")};
     return {value, QString()};
 }
 
@@ -119,27 +124,26 @@ ListedValue ReadListedKey(DuesKey key, const QString& cellText)
     const QString text = TrUpper(withoutBlanks(cellText));
     if (text.isEmpty())
         return {{}, DuesKeyCaption(key) + QStringLiteral(" boş")};
-    const QString shown = QLatin1Char('\'') + cellText.trimmed() + QLatin1Char('\'');
     switch (key) {
     case DuesKey::Tc:
         if (text.size() > 11)
-            return {{}, shown + QStringLiteral(" 11 karakterden uzun")};
+            return {{}, quoted(cellText) + QStringLiteral(" 11 karakterden uzun")};
         return {text, QString()};
     case DuesKey::BranchMemberNo:
         if (text.size() > 10)
-            return {{}, shown + QStringLiteral(" 10 karakterden uzun")};
+            return {{}, quoted(cellText) + QStringLiteral(" 10 karakterden uzun")};
         return {text, QString()};
     case DuesKey::MemberNo: {
         // a number cell shows a whole number plainly; a typed one may be
         // grouped in thousands
         static const QRegularExpression number(QStringLiteral("^[0-9]{1,15}$|^[0-9]{1,3}(\\.[0-9]{3}){1,4}$"));
         if (!number.match(text).hasMatch())
-            return {{}, shown + QStringLiteral(" bir üye numarası değil")};
+            return {{}, quoted(cellText) + QStringLiteral(" bir üye numarası değil")};
         const QString digits = QString(text).remove(QLatin1Char('.'));
         bool ok = false;
         const qint64 n = digits.toLongLong(&ok);
         if (!ok || n <= 0)
-            return {{}, shown + QStringLiteral(" bir üye numarası değil")};
+            return {{}, quoted(cellText) + QStringLiteral(" bir üye numarası değil")};
         return {QString::number(n), QString()};
     }
     }

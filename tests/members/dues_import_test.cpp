@@ -9,10 +9,12 @@
 
 #include "data/session_state.h"
 #include "members/dues_import.h"
+#include "members/dues_import_lookup.h"
 #include "members/dues_import_values.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace tervona;
@@ -161,6 +163,68 @@ INSTANTIATE_TEST_SUITE_P(KeysAndFormats, DuesImportKeys,
                              QString name = DuesKeyWord(info.param.key) + QLatin1Char('_') + QLatin1String(info.param.file)
                                             + (info.param.largeRegister ? QStringLiteral("_byIndex") : QString());
                              return name.replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
+                         });
+
+struct LookUpCase {
+    DuesKey key;
+    bool largeRegister;
+};
+
+class DuesLookUp : public DuesImportTest, public ::testing::WithParamInterface<LookUpCase> {};
+
+// Lists longer than one statement's keys: every key finds its own member
+// and the member's rows of the year, whichever batch it falls in, the last
+// short batch included.
+TEST_P(DuesLookUp, EveryKeyFindsItsOwnMemberAcrossStatements)
+{
+    const LookUpCase& k = GetParam();
+    for (int m = 100; m < 147; ++m) {
+        s.exec(QStringLiteral("INSERT INTO UYE (BLUYEKODU, UYENO, SUBEKODU, SUBEUYENO, TCKIMLIKNO, ADI, SOYADI) "
+                              "VALUES (%1, %2, '1', '1-%1', '5000000%1', 'AD%1', 'SOYAD')")
+                   .arg(m)
+                   .arg(m + 1000));
+        if (m % 3 == 0)
+            s.exec(QStringLiteral("INSERT INTO ODEME (BLODKODU, BLUYEKODU, YIL, KES_MAR) VALUES (%1, %2, 2026, %2)")
+                       .arg(m + 100)
+                       .arg(m));
+    }
+    std::vector<QString> keys;
+    for (int m = 99; m < 149; ++m)  // 99, 147 and 148 are nobody's
+        keys.push_back(k.key == DuesKey::Tc ? QStringLiteral("5000000%1").arg(m, 3, 10, QLatin1Char('0'))
+                                            : QString::number(m + 1000));
+    std::sort(keys.begin(), keys.end());
+    tervona::fb::Transaction t(s.genel.Tervona_DB);
+    const ListedLookup what = k.largeRegister ? ListedLookup{k.key, kYear, 3, 1000000, 1000000}
+                                              : ListedLookup{k.key, kYear, 3, 150, 100};
+    const auto found = FindListedMembers(s.genel.Tervona_DB, t, what, keys);
+    t.commit();
+    ASSERT_EQ(found.size(), keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const int m = k.key == DuesKey::Tc ? keys[i].right(3).toInt() : keys[i].toInt() - 1000;
+        if (m < 100 || m > 146) {
+            EXPECT_TRUE(found[i].empty()) << keys[i].toStdString();
+            continue;
+        }
+        ASSERT_EQ(found[i].size(), 1u) << keys[i].toStdString();
+        EXPECT_EQ(found[i][0].member, m);
+        EXPECT_EQ(found[i][0].name, QStringLiteral("AD%1 SOYAD").arg(m));
+        if (m % 3 == 0) {
+            ASSERT_EQ(found[i][0].yearRows.size(), 1u) << m;
+            EXPECT_EQ(found[i][0].yearRows[0].paymentRow, m + 100);
+            EXPECT_EQ(found[i][0].yearRows[0].amount.toDouble(), double(m));
+        } else {
+            EXPECT_TRUE(found[i][0].yearRows.empty()) << m;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DuesLookUp,
+                         ::testing::Values(LookUpCase{DuesKey::Tc, true}, LookUpCase{DuesKey::MemberNo, true},
+                                           LookUpCase{DuesKey::Tc, false}),
+                         [](const ::testing::TestParamInfo<LookUpCase>& info) {
+                             return (DuesKeyWord(info.param.key)
+                                     + (info.param.largeRegister ? QStringLiteral("_byIndex") : QStringLiteral("_all")))
+                                 .toStdString();
                          });
 
 TEST_F(DuesImportTest, TheImportWritesExactlyTheMatchedAmounts)

@@ -195,7 +195,7 @@ TEST_P(DuesLookUp, EveryKeyFindsItsOwnMemberAcrossStatements)
     std::sort(keys.begin(), keys.end());
     tervona::fb::Transaction t(s.genel.Tervona_DB);
     const ListedLookup what = k.largeRegister ? ListedLookup{k.key, kYear, 3, 1000000, 1000000}
-                                              : ListedLookup{k.key, kYear, 3, 150, 100};
+                                              : ListedLookup{k.key, kYear, 3, 100, 100};
     const auto found = FindListedMembers(s.genel.Tervona_DB, t, what, keys);
     t.commit();
     ASSERT_EQ(found.size(), keys.size());

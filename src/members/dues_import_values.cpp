@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tervona {
 
 namespace {
@@ -106,8 +108,10 @@ ListedValue ReadListedAmount(const QString& cellText)
         return {{}, QStringLiteral("tutar boş")};
     if (text.startsWith(QLatin1Char('-')))
         return {{}, quoted(cellText) + QStringLiteral(" eksi bir tutar")};
-    static const QRegularExpression digitsAndMarks(QStringLiteral("^[0-9.,]+$"));
-    const QString normal = digitsAndMarks.match(text).hasMatch() ? normalAmount(text) : QString();
+    const bool digitsAndMarks = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',');
+    });
+    const QString normal = digitsAndMarks ? normalAmount(text) : QString();
     const qsizetype comma = normal.indexOf(QLatin1Char(','));
     const qsizetype whole = comma < 0 ? normal.size() : comma;
     if (normal.isEmpty() || whole == 0 || whole > kMaxWholeDigits || normal.endsWith(QLatin1Char(',')))

@@ -10,6 +10,7 @@
 //      INSERT; readBlob(), uncompress() and the file written whole
 // Usage: bench_documents [--size-mb N] [--repeat R]
 #include "bench_timing.h"
+#include "counted_dialogs.h"
 #include "process_memory.h"
 
 #include "common/folders.h"
@@ -33,20 +34,11 @@
 #include <zlib.h>
 
 using namespace tervona;
+using tervona::bench::CountedDialogs;
 using tervona::bench::median;
 using tervona::bench::seconds;
 
 namespace {
-
-// The desktop has no program for the file; that message is counted.
-class CountedDialogs : public UserDialogs {
-public:
-    int shown = 0;
-    void information(const QString&, const QString&) override { ++shown; }
-    DialogAnswer askYesNo(const QString&, const QString&, DialogAnswer d) override { return d; }
-    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Yes; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // Something like scanned documents and office files: runs of text among
 // bytes that do not compress.
@@ -138,6 +130,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_DIRS", (folder.path() + "/xdg").toLocal8Bit());
     setProgramFolder(folder.path());
     CreateDatabasesIfMissing(DataFolder(), QStringLiteral("bench"));
+    // The desktop has no program for the file; that message is counted.
     CountedDialogs dialogs;
     ScopedUserDialogs use(dialogs);
     D_Dosya dosya;

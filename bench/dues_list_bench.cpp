@@ -9,13 +9,12 @@
 // time isql-fb takes for a trivial query is shown beside them.
 // Usage: bench_dues_list [--members N] [--db PATH] [--repeat R]
 // The database is seeded once and kept at PATH for later runs.
+#include "bench_session.h"
 #include "bench_timing.h"
+#include "first_screen.h"
 #include "isql_run.h"
-#include "common/folders.h"
-#include "common/scripted_dialogs.h"
+#include "member_windows_bench.h"
 #include "common/ui/filter_form.h"
-#include "data/d_dosya.h"
-#include "data/d_genel.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 #include "data/session_state.h"
@@ -23,29 +22,16 @@
 #include "members/dues_list.h"
 #include "members/payments_module.h"
 #include "members/ui/dues_list_window.h"
-#include "members/ui/member_windows.h"
 #include "members/ui/payment_windows.h"
 #include "output/ui/list_grid.h"
-#include "reference/ui/reference_windows.h"
 
 #include <QApplication>
-#include <QDate>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QHeaderView>
-#include <QProcess>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace tervona;
-
-using tervona::bench::isqlRun;
-using tervona::bench::median;
-using tervona::bench::milliseconds;
+using namespace tervona::bench;
 
 namespace {
 
@@ -55,9 +41,7 @@ const int kYear = 2024;
 void ensurePayments(const QString& path)
 {
     fb::Connection c;
-    c.setDatabaseName(path);
-    c.setParams(BenchConnectionParams());
-    c.open();
+    OpenBenchDatabase(c, path);
     fb::Transaction t(c);
     const bool seeded = fb::Statement::scalar(c, t, QStringLiteral("SELECT COUNT(*) FROM ODEME")).toLongLong() > 0;
     if (!seeded) {
@@ -89,11 +73,10 @@ void ensurePayments(const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     const auto [members, path, repeat, unused] = ReadBenchOptions(
-        app.arguments(), {1000000, QDir::temp().filePath(QStringLiteral("tervona-bench/DUES.FDB")), 5, {}});
+        app.arguments(), {1000000, BenchDatabasePath(QStringLiteral("DUES.FDB")), 5, {}});
     EnsureSeededDatabase(path, members);
     ensurePayments(path);
 
@@ -105,29 +88,17 @@ int main(int argc, char** argv)
 
     // isql-fb first: the embedded engine lets one process at a time have
     // the file.
-    std::vector<double> isqlFirst, isqlTotals, isqlBare;
+    std::vector<double> isqlFirst, isqlTotals, isqlBareRuns;
     for (int i = 0; i < repeat; ++i) {
-        isqlFirst.push_back(isqlRun(path, QStringLiteral("SET ROWCOUNT 100;\n") + list + QStringLiteral(";\n")));
+        isqlFirst.push_back(isqlFirstRows(path, list));
         isqlTotals.push_back(isqlRun(path, totals + QStringLiteral(";\n")));
-        isqlBare.push_back(isqlRun(path, QStringLiteral("SELECT 1 FROM RDB$DATABASE;\n")));
+        isqlBareRuns.push_back(isqlBare(path));
     }
 
-    QTemporaryDir work;
-    setProgramFolder(work.path());
-    ScriptedDialogs dialogs;
-    ScopedUserDialogs scopedDialogs(dialogs);
-    D_Dosya dosya;
-    D_Genel genel(dosya);
-    genel.Tervona_DB.setDatabaseName(path);
-    genel.Tervona_DB.setParams(BenchConnectionParams());
-    genel.Tervona_DB.open();
-    genel.RefreshSettingsQuery();
-    ReferenceModule reference(genel);
-    ReferenceWindows referenceWindows(reference);
-    MembersModule memberRules(genel);
-    MemberWindows memberWindows(memberRules, referenceWindows);
-    PaymentsModule payments(genel);
-    PaymentWindows paymentWindows(payments, memberWindows);
+    BenchSession bench(path);
+    MemberWindowsBench modules(bench.genel);
+    PaymentsModule payments(bench.genel);
+    PaymentWindows paymentWindows(payments, modules.memberWindows);
 
     std::vector<double> firstScreen, totalsRead;
     int listed = 0;
@@ -137,16 +108,8 @@ int main(int argc, char** argv)
         window.show();
         QApplication::processEvents();
         window.filterForm()->setValue(dues_filter::kYear, QString::number(kYear));
-        QElapsedTimer t;
-        t.start();
-        window.findChild<QPushButton*>(QStringLiteral("Filtrele"))->click();
-        QAbstractItemModel* model = window.grid()->model();
-        const int screenRows = window.grid()->viewport()->height() / window.grid()->verticalHeader()->defaultSectionSize();
-        while (model->rowCount() < screenRows && model->canFetchMore({}))
-            model->fetchMore({});
-        window.grid()->viewport()->repaint();
-        firstScreen.push_back(milliseconds(t));
-        listed = model->rowCount();
+        firstScreen.push_back(clickToFirstScreen(window, *window.grid(), QStringLiteral("Filtrele")));
+        listed = window.grid()->model()->rowCount();
 
         QElapsedTimer s;
         s.start();
@@ -162,7 +125,6 @@ int main(int argc, char** argv)
                 kYear, members, listed, median(firstScreen), median(isqlFirst), median(firstScreen) / median(isqlFirst));
     std::printf("b) totals (year total %s): %.1f ms; isql-fb running the same SUM query: %.1f ms; ratio %.2f\n",
                 qPrintable(sum), median(totalsRead), median(isqlTotals), median(totalsRead) / median(isqlTotals));
-    std::printf("   isql-fb starting, attaching and ending alone: %.1f ms\n", median(isqlBare));
-    genel.Disconnect();
+    std::printf("   isql-fb starting, attaching and ending alone: %.1f ms\n", median(isqlBareRuns));
     return 0;
 }

@@ -12,7 +12,8 @@
 // The database is kept at PATH (by default HISTORY.FDB beside the shared
 // benchmark database) for later runs.
 #include "bench_timing.h"
-#include "common/user_dialogs.h"
+#include "counted_dialogs.h"
+#include "new_member_saves.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
 #include "data/database_creation.h"
@@ -34,25 +35,10 @@
 #include <vector>
 
 using namespace tervona;
+using tervona::bench::CountedDialogs;
 using tervona::bench::median;
 
 namespace {
-
-class CountedDialogs : public UserDialogs {
-public:
-    int shown = 0;
-    void information(const QString&, const QString&) override { ++shown; }
-    DialogAnswer askYesNo(const QString&, const QString&, DialogAnswer d) override { return d; }
-    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Yes; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-};
-
-void run(fb::Connection& c, const QString& sql)
-{
-    fb::Transaction t(c);
-    fb::Statement::run(c, t, sql);
-    t.commit();
-}
 
 // H history rows for every member, as years of clerks' changes leave them.
 void seedHistory(fb::Connection& c, long long members, int perMember)
@@ -60,7 +46,7 @@ void seedHistory(fb::Connection& c, long long members, int perMember)
     constexpr long long kBlock = 50000;
     for (long long done = 0; done < members; done += kBlock) {
         const long long end = std::min(members, done + kBlock);
-        run(c, QStringLiteral(
+        RunCommitted(c, QStringLiteral(
                    "EXECUTE BLOCK AS DECLARE I BIGINT = %1; DECLARE J INTEGER; BEGIN "
                    "WHILE (I <= %2) DO BEGIN J = 0; WHILE (J < %3) DO BEGIN "
                    "INSERT INTO UYEGECMIS (BLGECMISKODU, BLUYEKODU, ISLEM, ALAN, ESKIDEGER, YENIDEGER, KULLANICI, "
@@ -122,25 +108,14 @@ long long nextIdentity = 70000000000LL;
 
 double newMemberSaves(D_Genel& genel, int count)
 {
-    DataSet& m = genel.Uye_Ds;
-    m.close();
-    m.setSelectSql(QStringLiteral("SELECT * FROM UYE WHERE BLUYEKODU IS NULL"));
-    m.open();
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < count; ++i) {
-        m.insert();
+    return tervona::bench::newMemberSaves(genel.Uye_Ds, count, [](DataSet& m, int i) {
         m.setValue(QStringLiteral("ADI"), QStringLiteral("YENİ"));
         m.setValue(QStringLiteral("SOYADI"), QStringLiteral("ÜYE%1").arg(i));
         m.setValue(QStringLiteral("TCKIMLIKNO"), QString::number(nextIdentity++));
         m.setValue(QStringLiteral("CINSIYET"), QStringLiteral("KADIN"));
         m.setValue(QStringLiteral("IL"), QStringLiteral("İST"));
         m.setValue(QStringLiteral("CEPTEL"), QStringLiteral("05321234567"));
-        m.post();
-    }
-    const double s = tervona::bench::seconds(clock);
-    m.close();
-    return count / s;
+    });
 }
 
 } // namespace
@@ -152,33 +127,24 @@ int main(int argc, char** argv)
     ScopedUserDialogs quiet(dialogs);
     BenchOptions o = ReadBenchOptions(
         app.arguments(), {1000000, QDir(QFileInfo(SharedBenchDatabase()).path()).filePath("HISTORY.FDB"), 5, {}});
-    int saves = 200;
-    int perMember = 3;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--saves"))
-            saves = std::max(1, args[i + 1].toInt());
-        else if (args[i] == QLatin1String("--history"))
-            perMember = std::max(0, args[i + 1].toInt());
-    }
+    const int saves = std::max(1, int(BenchNumberOption(app.arguments(), "--saves", 200)));
+    const int perMember = std::max(0, int(BenchNumberOption(app.arguments(), "--history", 3)));
 
     if (!QFileInfo::exists(o.database)) {
         QDir().mkpath(QFileInfo(o.database).path());
         CreateMainDatabase(o.database, QStringLiteral("bench"));
         fb::Connection seed;
-        seed.setDatabaseName(o.database);
-        seed.setParams(BenchConnectionParams());
-        seed.open();
+        OpenBenchDatabase(seed, o.database);
         QElapsedTimer t;
         t.start();
         SeedMembers(seed, o.members);
         seedHistory(seed, o.members, perMember);
         for (int b = 0; b < 40; ++b) {
-            run(seed, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) "
+            RunCommitted(seed, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) "
                                      "VALUES (%1, 'S%2', 'ŞUBE %2', 'S%2-', '1')")
                           .arg(b + 1)
                           .arg(b));
-            run(seed, QStringLiteral("CREATE GENERATOR SUBE_S%1_GEN").arg(b));
+            RunCommitted(seed, QStringLiteral("CREATE GENERATOR SUBE_S%1_GEN").arg(b));
         }
         std::printf("seeded %lld members and %lld history rows in %.1f s\n", o.members, o.members * perMember,
                     double(t.elapsed()) / 1000.0);

@@ -7,40 +7,29 @@
 //      against isql-fb writing the same columns to a file
 // Usage: bench_member_list [--members N] [--db PATH] [--repeat R]
 // The database is seeded once and kept at PATH for later runs.
+#include "bench_session.h"
 #include "bench_timing.h"
+#include "first_screen.h"
 #include "isql_run.h"
-#include "common/folders.h"
-#include "common/scripted_dialogs.h"
+#include "member_windows_bench.h"
 #include "common/shell_open.h"
 #include "common/ui/filter_form.h"
-#include "data/d_dosya.h"
-#include "data/d_genel.h"
 #include "member_seed.h"
 #include "members/member_list_columns.h"
 #include "members/ui/member_list_window.h"
-#include "members/ui/member_windows.h"
-#include "reference/ui/reference_windows.h"
 #include "output/ui/list_grid.h"
 #include "process_memory.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
-#include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace tervona;
-
-using tervona::bench::isqlRun;
-using tervona::bench::median;
-using tervona::bench::milliseconds;
+using namespace tervona::bench;
 
 namespace {
 
@@ -57,8 +46,7 @@ QString excelColumnsOnTable()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     const auto [members, path, repeat, unused] =
         ReadBenchOptions(app.arguments(), {1000000, SharedBenchDatabase(), 5, {}});
@@ -69,49 +57,29 @@ int main(int argc, char** argv)
     const QString select = QStringLiteral("SELECT * FROM UYE WHERE BLUYEKODU>0 ORDER BY UYENO");
     const QString exportSelect = QStringLiteral("SELECT ") + excelColumnsOnTable()
         + QStringLiteral(" FROM UYE WHERE BLUYEKODU>0 AND UYENO<= 100000 ORDER BY UYENO");
-    QTemporaryDir work;
-    std::vector<double> isqlFirst, isqlExport, isqlBare;
+    QTemporaryDir isqlOut;
+    const QString isqlExportFile = isqlOut.filePath(QStringLiteral("isql.txt"));
+    std::vector<double> isqlFirst, isqlExport, isqlBareRuns;
     for (int i = 0; i < repeat; ++i) {
-        isqlFirst.push_back(isqlRun(path, QStringLiteral("SET ROWCOUNT 100;\n") + select + QStringLiteral(";\n"),
-                                    QStringLiteral("/dev/null")));
-        isqlExport.push_back(isqlRun(path, exportSelect + QStringLiteral(";\n"), work.filePath(QStringLiteral("isql.txt"))));
-        isqlBare.push_back(isqlRun(path, QStringLiteral("SELECT 1 FROM RDB$DATABASE;\n"), QStringLiteral("/dev/null")));
+        isqlFirst.push_back(isqlFirstRows(path, select));
+        isqlExport.push_back(isqlRun(path, exportSelect + QStringLiteral(";\n"), isqlExportFile));
+        isqlBareRuns.push_back(isqlBare(path));
     }
 
-    setProgramFolder(work.path());
-    ScriptedDialogs dialogs;
-    ScopedUserDialogs scopedDialogs(dialogs);
     ScopedShellOpenHandler noOpener([](const QString&, const QString&) { return true; });
-    D_Dosya dosya;
-    D_Genel genel(dosya);
-    genel.Tervona_DB.setDatabaseName(path);
-    genel.Tervona_DB.setParams(BenchConnectionParams());
-    genel.Tervona_DB.open();
-    genel.RefreshSettingsQuery();
-    ReferenceModule reference(genel);
-    ReferenceWindows referenceWindows(reference);
-    MembersModule memberRules(genel);
-    MemberWindows memberWindows(memberRules, referenceWindows);
+    BenchSession bench(path);
+    MemberWindowsBench modules(bench.genel);
     const long connectedKb = residentKb();
 
     std::vector<double> firstScreen, exports;
     int listed = 0;
     long firstScreenPeakKb = 0;
     for (int i = 0; i < repeat; ++i) {
-        MemberListWindow window(memberWindows, kMemberListTitle, false);
+        MemberListWindow window(modules.memberWindows, kMemberListTitle, false);
         window.show();
         QApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
-        window.findChild<QPushButton*>(QStringLiteral("Hepsi"))->click();
-        // The first screen: the rows the grid has room for, read and painted.
-        QAbstractItemModel* model = window.grid()->model();
-        const int screenRows = window.grid()->viewport()->height() / window.grid()->verticalHeader()->defaultSectionSize();
-        while (model->rowCount() < screenRows && model->canFetchMore({}))
-            model->fetchMore({});
-        window.grid()->viewport()->repaint();
-        firstScreen.push_back(milliseconds(t));
-        listed = model->rowCount();
+        firstScreen.push_back(clickToFirstScreen(window, *window.grid(), QStringLiteral("Hepsi")));
+        listed = window.grid()->model()->rowCount();
         const long beforeCountKb = residentKb();
         QApplication::processEvents();  // the count
         if (i == 0)
@@ -130,19 +98,15 @@ int main(int argc, char** argv)
     std::printf("a) \"Hepsi\" over %lld members to the first screen (%d rows in the grid): %.1f ms; "
                 "isql-fb first 100 rows: %.1f ms; ratio %.2f\n",
                 members, listed, median(firstScreen), median(isqlFirst), median(firstScreen) / median(isqlFirst));
-    std::printf("   isql-fb starting, attaching and ending alone: %.1f ms, so its first 100 rows take %.1f ms; "
-                "ratio against that %.2f\n",
-                median(isqlBare), median(isqlFirst) - median(isqlBare),
-                median(firstScreen) / std::max(0.001, median(isqlFirst) - median(isqlBare)));
+    printAgainstIsqlWork(median(firstScreen), median(isqlFirst), median(isqlBareRuns), "its first 100 rows");
     std::printf("   peak resident memory after \"Hepsi\": %ld KB (%ld KB above the open connection); "
                 "after the exports: %ld KB\n",
                 firstScreenPeakKb, firstScreenPeakKb - connectedKb, peakResidentKb());
-    const QFileInfo written(work.filePath(QStringLiteral("TEMP/Excell1.txt")));
+    const QFileInfo written(bench.work.filePath(QStringLiteral("TEMP/Excell1.txt")));
     std::printf("b) \"Excel Çıktısı\" of 100,000 members: %.1f ms (%lld bytes); isql-fb writing the same "
                 "columns: %.1f ms (%lld bytes); ratio %.2f\n",
                 median(exports), qint64(written.size()), median(isqlExport),
-                qint64(QFileInfo(work.filePath(QStringLiteral("isql.txt"))).size()),
+                qint64(QFileInfo(isqlExportFile).size()),
                 median(exports) / median(isqlExport));
-    genel.Disconnect();
     return 0;
 }

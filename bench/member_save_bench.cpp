@@ -10,8 +10,9 @@
 // A fresh program folder with M members already registered is made in the
 // temporary folder for every run.
 #include "bench_timing.h"
+#include "counted_dialogs.h"
+#include "new_member_saves.h"
 #include "common/folders.h"
-#include "common/user_dialogs.h"
 #include "data/d_dosya.h"
 #include "data/d_genel.h"
 #include "data/database_creation.h"
@@ -30,33 +31,16 @@
 
 using namespace tervona;
 
+using tervona::bench::CountedDialogs;
 using tervona::bench::median;
-using tervona::bench::milliseconds;
+using tervona::bench::newMemberSaves;
 
 namespace {
 
 const char* const kNames[] = {"AYŞE", "MEHMET", "ÇAĞRI", "İSMAİL", "GÜLŞEN", "ÖMER"};
 
-// The warnings of the save are counted, not shown.
-class CountedDialogs : public UserDialogs {
-public:
-    int shown = 0;
-    void information(const QString&, const QString&) override { ++shown; }
-    DialogAnswer askYesNo(const QString&, const QString&, DialogAnswer d) override { return d; }
-    DialogAnswer askYesNoCancel(const QString&, const QString&) override { return DialogAnswer::Yes; }
-    std::optional<QString> inputText(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 // Identity numbers never used before, so that no save warns of a duplicate.
 long long nextIdentity = 80000000000LL;
-
-void run(D_Genel& genel, const QString& sql)
-{
-    fb::Transaction t(genel.Tervona_DB);
-    fb::Statement::run(genel.Tervona_DB, t, sql);
-    t.commit();
-}
-
 
 // Members per second.
 double plainInserts(D_Genel& genel, int count, long long firstKey)
@@ -90,23 +74,13 @@ double ruleSaves(D_Genel& genel, int count, bool cardOpen)
 {
     MembersModule members(genel);
     members.hooks.cardOpen = [cardOpen] { return cardOpen; };
-    DataSet& m = genel.Uye_Ds;
-    m.setSelectSql(QStringLiteral("SELECT * FROM UYE WHERE BLUYEKODU IS NULL"));
-    m.open();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i) {
-        m.insert();
+    return newMemberSaves(genel.Uye_Ds, count, [](DataSet& m, int i) {
         m.setValue(QStringLiteral("ADI"), QString::fromUtf8(kNames[i % 6]));
         m.setValue(QStringLiteral("SOYADI"), QStringLiteral("SOYAD%1").arg(i % 997));
         m.setValue(QStringLiteral("TCKIMLIKNO"), QString::number(nextIdentity++));
         m.setValue(QStringLiteral("CINSIYET"), i % 2 ? QStringLiteral("ERKEK") : QStringLiteral("KADIN"));
         m.setValue(QStringLiteral("IL"), QStringLiteral("İST"));
-        m.post();
-    }
-    const double seconds = tervona::bench::seconds(timer);
-    m.close();
-    return count / seconds;
+    });
 }
 
 } // namespace
@@ -116,18 +90,10 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     CountedDialogs dialogs;
     ScopedUserDialogs quiet(dialogs);
-    int members = 300;
-    long long existing = 100000;
-    int repeat = 3;
     const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == QLatin1String("--members"))
-            members = args[i + 1].toInt();
-        else if (args[i] == QLatin1String("--existing"))
-            existing = args[i + 1].toLongLong();
-        else if (args[i] == QLatin1String("--repeat"))
-            repeat = args[i + 1].toInt();
-    }
+    const int members = int(BenchNumberOption(args, "--members", 300));
+    const long long existing = BenchNumberOption(args, "--existing", 100000);
+    const int repeat = int(BenchNumberOption(args, "--repeat", 3));
 
     QTemporaryDir folder;
     setProgramFolder(folder.path());
@@ -146,10 +112,10 @@ int main(int argc, char** argv)
     a.setValue(QStringLiteral("KARAR_KULSEKLI"), 1);
     a.post();
     genel.RefreshSettingsQuery();
-    run(genel, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) "
+    RunCommitted(genel.Tervona_DB, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) "
                               "VALUES (1, 'ANK', 'ANKARA', 'A', '1')"));
-    run(genel, QStringLiteral("CREATE GENERATOR SUBE_ANK_GEN"));
-    run(genel, QStringLiteral("INSERT INTO KURUM (BLKURUMKODU, KURUMADI, KURUMKODU) VALUES (1, 'MEB', 'MEB')"));
+    RunCommitted(genel.Tervona_DB, QStringLiteral("CREATE GENERATOR SUBE_ANK_GEN"));
+    RunCommitted(genel.Tervona_DB, QStringLiteral("INSERT INTO KURUM (BLKURUMKODU, KURUMADI, KURUMKODU) VALUES (1, 'MEB', 'MEB')"));
     SessionState& s = session();
     s.HeadOfficeUser = false;
     s.AuthorisedUser = true;

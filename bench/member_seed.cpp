@@ -85,14 +85,48 @@ BenchOptions ReadBenchOptions(const QStringList& arguments, BenchOptions options
     return options;
 }
 
+long long BenchNumberOption(const QStringList& arguments, const char* name, long long fallback)
+{
+    long long value = fallback;
+    for (int i = 1; i + 1 < arguments.size(); i += 2)
+        if (arguments[i] == QLatin1String(name))
+            value = arguments[i + 1].toLongLong();
+    return value;
+}
+
+void RunCommitted(fb::Connection& connection, const QString& sql)
+{
+    fb::Transaction t(connection);
+    fb::Statement::run(connection, t, sql);
+    t.commit();
+}
+
+QString BenchDatabasePath(const QString& file)
+{
+    return QDir::temp().filePath(QStringLiteral("tervona-bench/") + file);
+}
+
 QString SharedBenchDatabase()
 {
-    return QDir::temp().filePath(QStringLiteral("tervona-bench/BENCH.FDB"));
+    return BenchDatabasePath(QStringLiteral("BENCH.FDB"));
 }
 
 QStringList BenchConnectionParams()
 {
     return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password=bench"), QStringLiteral("lc_ctype=WIN1254")};
+}
+
+void OpenBenchDatabase(fb::Connection& connection, const QString& path)
+{
+    connection.setDatabaseName(path);
+    connection.setParams(BenchConnectionParams());
+    connection.open();
+}
+
+void UseOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 void EnsureSeededDatabase(const QString& path, long long count)
@@ -102,9 +136,7 @@ void EnsureSeededDatabase(const QString& path, long long count)
     QDir().mkpath(QFileInfo(path).path());
     CreateMainDatabase(path, QStringLiteral("bench"));
     fb::Connection seed;
-    seed.setDatabaseName(path);
-    seed.setParams(BenchConnectionParams());
-    seed.open();
+    OpenBenchDatabase(seed, path);
     QElapsedTimer t;
     t.start();
     SeedMembers(seed, count);

@@ -5,13 +5,10 @@
 // 5,000 recipient lines, against writing the same bytes with one write.
 // Usage: bench_sms [--members N] [--db PATH] [--repeat R]
 // The database is seeded once and kept at PATH for later runs.
+#include "bench_session.h"
 #include "bench_timing.h"
 #include "isql_run.h"
-#include "common/folders.h"
-#include "common/scripted_dialogs.h"
 #include "common/ui/filter_form.h"
-#include "data/d_dosya.h"
-#include "data/d_genel.h"
 #include "data/session_state.h"
 #include "member_seed.h"
 #include "messaging/messaging_module.h"
@@ -23,21 +20,18 @@
 #include "reference/ui/reference_windows.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace tervona;
-
-using tervona::bench::isqlRun;
-using tervona::bench::median;
-using tervona::bench::milliseconds;
+using namespace tervona::bench;
 
 namespace {
 
@@ -53,8 +47,7 @@ FilterValues range()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     const auto [members, path, repeat, unused] =
         ReadBenchOptions(app.arguments(), {1000000, SharedBenchDatabase(), 5, {}});
@@ -67,26 +60,18 @@ int main(int argc, char** argv)
 
     // isql-fb first: the embedded engine lets one process at a time have
     // the file.
-    std::vector<double> isqlRows, isqlBare;
+    std::vector<double> isqlRows, isqlBareRuns;
     for (int i = 0; i < repeat; ++i) {
         isqlRows.push_back(isqlRun(path, select + QStringLiteral(";\n")));
-        isqlBare.push_back(isqlRun(path, QStringLiteral("SELECT 1 FROM RDB$DATABASE;\n")));
+        isqlBareRuns.push_back(isqlBare(path));
     }
 
-    QTemporaryDir work;
-    setProgramFolder(work.path());
-    ScriptedDialogs dialogs;
-    ScopedUserDialogs scopedDialogs(dialogs);
     session().HeadOfficeUser = true;
-    D_Dosya dosya;
-    D_Genel genel(dosya);
-    genel.Tervona_DB.setDatabaseName(path);
-    genel.Tervona_DB.setParams(BenchConnectionParams());
-    genel.Tervona_DB.open();
-    genel.RefreshSettingsQuery();
-    ReferenceModule reference(genel);
+    BenchSession bench(path);
+    const QTemporaryDir& work = bench.work;
+    ReferenceModule reference(bench.genel);
     ReferenceWindows referenceWindows(reference);
-    MessagingModule messaging(genel);
+    MessagingModule messaging(bench.genel);
     MessagingWindows messagingWindows(messaging, referenceWindows);
 
     std::vector<double> aktar;
@@ -113,10 +98,7 @@ int main(int argc, char** argv)
                 "isql-fb fetching the same rows: %.1f ms; ratio %.2f\n",
                 qPrintable(counted), listed, members, median(aktar), median(isqlRows),
                 median(aktar) / median(isqlRows));
-    std::printf("   isql-fb starting, attaching and ending alone: %.1f ms, so its rows take %.1f ms; "
-                "ratio against that %.2f\n",
-                median(isqlBare), median(isqlRows) - median(isqlBare),
-                median(aktar) / std::max(0.001, median(isqlRows) - median(isqlBare)));
+    printAgainstIsqlWork(median(aktar), median(isqlRows), median(isqlBareRuns), "its rows");
 
     last.markAll(true);
     const QString message = QStringLiteral("Sayın #2 #3, genel kurulumuz 5 Ocak Pazartesi saat 10.00'da yapılacaktır.");
@@ -143,6 +125,5 @@ int main(int argc, char** argv)
                 "write: %.2f ms; ratio %.2f\n",
                 last.sendableCount(), static_cast<long long>(bytes.size()), median(gonder), median(plain),
                 median(gonder) / std::max(0.001, median(plain)));
-    genel.Disconnect();
     return 0;
 }

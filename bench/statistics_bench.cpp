@@ -4,12 +4,9 @@
 // Usage: bench_statistics [--members N] [--db PATH] [--repeat R]
 // The database is seeded once (a seventh of the members resigned, titles,
 // education levels and reasons varied) and kept at PATH.
+#include "bench_session.h"
 #include "bench_timing.h"
 #include "isql_run.h"
-#include "common/folders.h"
-#include "common/scripted_dialogs.h"
-#include "data/d_dosya.h"
-#include "data/d_genel.h"
 #include "data/fb/fb_statement.h"
 #include "data/fb/fb_transaction.h"
 #include "data/session_state.h"
@@ -20,27 +17,20 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace tervona;
-
-using tervona::bench::isqlRun;
-using tervona::bench::median;
-using tervona::bench::milliseconds;
+using namespace tervona::bench;
 
 namespace {
 
 void EnsureVariety(const QString& path)
 {
     fb::Connection c;
-    c.setDatabaseName(path);
-    c.setParams(BenchConnectionParams());
-    c.open();
+    OpenBenchDatabase(c, path);
     fb::Transaction t(c);
     const int done =
         fb::Statement::scalar(c, t, QStringLiteral("SELECT COUNT(*) FROM UYE WHERE UYEDURUMU = 'İSTİFA'")).toInt();
@@ -60,11 +50,10 @@ void EnsureVariety(const QString& path)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
     const auto [members, path, repeat, unused] = ReadBenchOptions(
-        app.arguments(), {1000000, QDir::temp().filePath(QStringLiteral("tervona-bench/STATISTICS.FDB")), 3, {}});
+        app.arguments(), {1000000, BenchDatabasePath(QStringLiteral("STATISTICS.FDB")), 3, {}});
     EnsureSeededDatabase(path, members);
     EnsureVariety(path);
     const auto& entries = StatisticsEntries();
@@ -74,21 +63,14 @@ int main(int argc, char** argv)
     std::vector<std::vector<double>> isql(entries.size());
     std::vector<double> bare;
     for (int i = 0; i < repeat; ++i) {
-        bare.push_back(isqlRun(path, QStringLiteral("SELECT 1 FROM RDB$DATABASE;\n")));
+        bare.push_back(isqlBare(path));
         for (size_t e = 0; e < entries.size(); ++e)
             isql[e].push_back(isqlRun(path, StatisticsQuery(entries[e], true, {}).join('\n') + QStringLiteral(";\n")));
     }
 
-    QTemporaryDir work;
-    setProgramFolder(work.path());
-    ScriptedDialogs dialogs;
-    ScopedUserDialogs scopedDialogs(dialogs);
     session().HeadOfficeUser = true;
-    D_Dosya dosya;
-    D_Genel genel(dosya);
-    genel.Tervona_DB.setDatabaseName(path);
-    genel.Tervona_DB.setParams(BenchConnectionParams());
-    genel.Tervona_DB.open();
+    BenchSession bench(path);
+    D_Genel& genel = bench.genel;
 
     double worst = 0;
     for (size_t e = 0; e < entries.size(); ++e) {
@@ -111,6 +93,5 @@ int main(int argc, char** argv)
                     qPrintable(entries[e].menuCaption), rows, median(shown), median(isql[e]), ratio);
     }
     std::printf("isql-fb starting, attaching and ending alone: %.1f ms; the highest ratio %.2f\n", median(bare), worst);
-    genel.Disconnect();
     return 0;
 }

@@ -57,6 +57,26 @@ int RefuseArguments(const QString& problem, const char* usage, QTextStream& err)
     return kFailed;
 }
 
+bool ParseOneArgumentCommand(QCommandLineParser& p, const QString& command, const QStringList& arguments,
+                             const QString& missing, QString& problem)
+{
+    if (!p.parse(QStringList{command} + arguments)) {
+        problem = p.errorText();
+        return false;
+    }
+    if (p.positionalArguments().size() != 1) {
+        problem = missing;
+        return false;
+    }
+    return true;
+}
+
+QString ProgramFolderOption(const QCommandLineParser& p)
+{
+    const QString given = p.value(QStringLiteral("program-folder"));
+    return given.isEmpty() ? qEnvironmentVariable("TERVONA_PROGRAM_DIR") : given;
+}
+
 bool ReadSheetOption(const QCommandLineParser& parser, int& sheet, QString& problem)
 {
     if (!parser.isSet(QStringLiteral("sheet")))

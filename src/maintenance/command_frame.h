@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/user_dialogs.h"
+#include "maintenance/exit_status.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
 
 #include <functional>
+#include <optional>
 
 namespace tervona {
 
@@ -39,6 +41,17 @@ private:
 // command is used, on err; kFailed.
 int RefuseArguments(const QString& problem, const char* usage, QTextStream& err);
 
+// Parses the arguments of a command that takes exactly one argument besides
+// its options (p knows the options); false, with the parser's message or
+// `missing` where there is not one such argument, in `problem`. `command`
+// names the command as its messages do.
+bool ParseOneArgumentCommand(QCommandLineParser& p, const QString& command, const QStringList& arguments,
+                             const QString& missing, QString& problem);
+
+// --program-folder, or where it is not given the folder TERVONA_PROGRAM_DIR
+// names, as the other programs take it.
+QString ProgramFolderOption(const QCommandLineParser& p);
+
 // --sheet N of the workbook commands into `sheet` (left as it is when the
 // option is not given); false, with the message in `problem`, when it is no
 // sheet number.
@@ -59,5 +72,22 @@ int RunCommandWork(QTextStream& out, QTextStream& err, const std::function<int()
 // mode, and disconnected after.
 int RunOnProgramDatabases(const QString& password, CommandDialogs& dialogs, QTextStream& out, QTextStream& err,
                           const std::function<int(D_Genel& genel)>& work);
+
+// The start a command's arguments share: parse reads them into o (with
+// what is wrong in problem when it cannot); arguments it refuses are
+// refused with the usage on err, then the program folder they give
+// (o.programFolder) becomes the program's. The status the command ends with
+// there, nothing when its work may begin.
+template <class Options>
+std::optional<int> ReadCommandOptions(const QStringList& arguments, bool (*parse)(const QStringList&, Options&, QString&),
+                                      const char* usage, Options& o, QTextStream& err)
+{
+    QString problem;
+    if (!parse(arguments, o, problem))
+        return RefuseArguments(problem, usage, err);
+    if (!UseProgramFolder(o.programFolder, err))
+        return kFailed;
+    return std::nullopt;
+}
 
 } // namespace tervona

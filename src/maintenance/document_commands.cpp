@@ -159,11 +159,8 @@ int get(D_Genel& genel, const Options& o, QTextStream& out, QTextStream& err)
 int RunDocumentCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     Options o;
-    QString problem;
-    if (!parse(arguments, o, problem))
-        return RefuseArguments(problem, kUsage, err);
-    if (!UseProgramFolder(o.programFolder, err))
-        return kFailed;
+    if (const std::optional<int> refused = ReadCommandOptions(arguments, parse, kUsage, o, err))
+        return *refused;
     CommandDialogs dialogs(err);
     return RunOnProgramDatabases(o.password, dialogs, out, err, [&](D_Genel& genel) {
         if (o.action == QLatin1String("add"))

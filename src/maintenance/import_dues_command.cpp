@@ -71,19 +71,12 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
         p.addOption({QLatin1String(name), QString(), QStringLiteral("value")});
     for (const char* flag : {"no-header", "overwrite", "dry-run"})
         p.addOption({QLatin1String(flag), QString()});
-    if (!p.parse(QStringList{QStringLiteral("tervona-admin import-dues")} + arguments)) {
-        problem = p.errorText();
+    if (!ParseOneArgumentCommand(p, QStringLiteral("tervona-admin import-dues"), arguments,
+                                 QStringLiteral("Bir kesinti listesi dosyası verilmeli."), problem))
         return false;
-    }
-    if (p.positionalArguments().size() != 1) {
-        problem = QStringLiteral("Bir kesinti listesi dosyası verilmeli.");
-        return false;
-    }
     DuesImportOptions& d = o.import;
     d.fileName = p.positionalArguments().first();
-    o.programFolder = p.value(QStringLiteral("program-folder"));
-    if (o.programFolder.isEmpty())
-        o.programFolder = qEnvironmentVariable("TERVONA_PROGRAM_DIR");
+    o.programFolder = ProgramFolderOption(p);
     o.password = p.value(QStringLiteral("password"));
     o.branch = p.value(QStringLiteral("branch")).trimmed();
     d.firstRowHeadings = !p.isSet(QStringLiteral("no-header"));
@@ -137,11 +130,8 @@ int statusOf(const DuesImportResult& r)
 int RunImportDuesCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     Options o;
-    QString problem;
-    if (!parse(arguments, o, problem))
-        return RefuseArguments(problem, kUsage, err);
-    if (!UseProgramFolder(o.programFolder, err))
-        return kFailed;
+    if (const std::optional<int> refused = ReadCommandOptions(arguments, parse, kUsage, o, err))
+        return *refused;
     CommandDialogs dialogs(err);
     const SessionState before = session();
     session().HeadOfficeUser = o.branch.isEmpty();

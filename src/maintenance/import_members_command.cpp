@@ -47,18 +47,11 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
         p.addOption({QLatin1String(name), QString(), QStringLiteral("value")});
     p.addOption({QStringLiteral("no-header"), QString()});
     p.addOption({QStringLiteral("dry-run"), QString()});
-    if (!p.parse(QStringList{QStringLiteral("tervona-admin import-members")} + arguments)) {
-        problem = p.errorText();
+    if (!ParseOneArgumentCommand(p, QStringLiteral("tervona-admin import-members"), arguments,
+                                 QStringLiteral("Bir çalışma kitabı dosyası verilmeli."), problem))
         return false;
-    }
-    if (p.positionalArguments().size() != 1) {
-        problem = QStringLiteral("Bir çalışma kitabı dosyası verilmeli.");
-        return false;
-    }
     o.file = p.positionalArguments().first();
-    o.programFolder = p.value(QStringLiteral("program-folder"));
-    if (o.programFolder.isEmpty())
-        o.programFolder = qEnvironmentVariable("TERVONA_PROGRAM_DIR");
+    o.programFolder = ProgramFolderOption(p);
     o.password = p.value(QStringLiteral("password"));
     o.mapping = p.value(QStringLiteral("mapping"));
     o.headings = !p.isSet(QStringLiteral("no-header"));
@@ -87,11 +80,8 @@ int statusOf(const MemberImportResult& r)
 int RunImportMembersCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     Options o;
-    QString problem;
-    if (!parse(arguments, o, problem))
-        return RefuseArguments(problem, kUsage, err);
-    if (!UseProgramFolder(o.programFolder, err))
-        return kFailed;
+    if (const std::optional<int> refused = ReadCommandOptions(arguments, parse, kUsage, o, err))
+        return *refused;
     CommandDialogs dialogs(err);
     return RunOnProgramDatabases(o.password, dialogs, out, err, [&](D_Genel& genel) {
         const ImportMapping mapping = o.mapping.isEmpty()

@@ -43,17 +43,12 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
     for (const char* name : {"head-office", "program-folder", "password"})
         p.addOption({QString::fromLatin1(name), QString(), QStringLiteral("value")});
     p.addOption({QStringLiteral("append"), QString()});
-    if (!p.parse(QStringList{QStringLiteral("tervona-admin")} + arguments)) {
-        problem = p.errorText();
+    if (!ParseOneArgumentCommand(p, QStringLiteral("tervona-admin"), arguments,
+                                 QStringLiteral("Eski kurulumun veri klasörü (bir tane) verilmeli."), problem))
         return false;
-    }
-    if (p.positionalArguments().size() != 1) {
-        problem = QStringLiteral("Eski kurulumun veri klasörü (bir tane) verilmeli.");
-        return false;
-    }
     o.dataFolder = p.positionalArguments().first();
     o.headOffice = p.value(QStringLiteral("head-office"));
-    o.programFolder = p.value(QStringLiteral("program-folder"));
+    o.programFolder = ProgramFolderOption(p);
     o.password = p.value(QStringLiteral("password"));
     o.append = p.isSet(QStringLiteral("append"));
     if (o.headOffice.trimmed().isEmpty()) {
@@ -64,8 +59,6 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
         problem = QStringLiteral("--password verilmeli.");
         return false;
     }
-    if (o.programFolder.isEmpty())
-        o.programFolder = qEnvironmentVariable("TERVONA_PROGRAM_DIR");
     if (o.programFolder.isEmpty()) {
         problem = QStringLiteral("--program-folder verilmeli.");
         return false;
@@ -135,11 +128,8 @@ int run(const Options& o, QTextStream& out, QTextStream& err)
 int RunImportPreviousCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     Options o;
-    QString problem;
-    if (!parse(arguments, o, problem))
-        return RefuseArguments(problem, kUsage, err);
-    if (!UseProgramFolder(o.programFolder, err))
-        return kFailed;
+    if (const std::optional<int> refused = ReadCommandOptions(arguments, parse, kUsage, o, err))
+        return *refused;
     const int status = RunCommandWork(out, err, [&] { return run(o, out, err); });
     session() = SessionState{};
     return status;

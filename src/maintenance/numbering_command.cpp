@@ -151,11 +151,8 @@ int numberMembers(const Options& o, QTextStream& out)
 int RunNumberingCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     Options o;
-    QString problem;
-    if (!parse(arguments, o, problem))
-        return RefuseArguments(problem, kUsage, err);
-    if (!UseProgramFolder(o.programFolder, err))
-        return kFailed;
+    if (const std::optional<int> refused = ReadCommandOptions(arguments, parse, kUsage, o, err))
+        return *refused;
     return RunCommandWork(out, err, [&] { return numberMembers(o, out); });
 }
 

@@ -100,9 +100,7 @@ bool parse(const QStringList& arguments, Options& o, QString& problem)
         problem = QStringLiteral("Fazla argüman: %1").arg(p.positionalArguments().join(u' '));
         return false;
     }
-    o.programFolder = p.value(QStringLiteral("program-folder"));
-    if (o.programFolder.isEmpty())
-        o.programFolder = qEnvironmentVariable("TERVONA_PROGRAM_DIR");
+    o.programFolder = ProgramFolderOption(p);
     o.password = p.value(QStringLiteral("password"));
     o.message = p.value(QStringLiteral("message"));
     o.list = p.value(QStringLiteral("list"));
@@ -201,11 +199,8 @@ int send(D_Genel& genel, const Options& o, QTextStream& out, QTextStream& err)
 int RunSmsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     Options o;
-    QString problem;
-    if (!parse(arguments, o, problem))
-        return RefuseArguments(problem, kUsage, err);
-    if (!UseProgramFolder(o.programFolder, err))
-        return kFailed;
+    if (const std::optional<int> refused = ReadCommandOptions(arguments, parse, kUsage, o, err))
+        return *refused;
     CommandDialogs dialogs(err);
     return RunOnProgramDatabases(o.password, dialogs, out, err,
                                  [&](D_Genel& genel) { return send(genel, o, out, err); });

@@ -3,6 +3,7 @@
 #include "data/d_genel.h"
 #include "data/helpers/row_counting.h"
 #include "members/list_scope.h"
+#include "members/member_rows.h"
 
 namespace tervona {
 
@@ -46,9 +47,7 @@ int ChangeLogList::countRows()
 
 double ChangeLogList::currentMemberKey()
 {
-    if (!query_.isActive() || query_.isEmpty())
-        return 0;
-    return query_.value(QStringLiteral("BLUYEKODU")).toDouble();
+    return CurrentMemberKey(query_);
 }
 
 const std::vector<ListColumnDef>& ChangeLogColumns()

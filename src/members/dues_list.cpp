@@ -4,6 +4,7 @@
 #include "data/helpers/row_counting.h"
 #include "data/session_state.h"
 #include "members/member_list.h"
+#include "members/member_rows.h"
 #include "members/payment_amounts.h"
 #include "members/payment_months.h"
 
@@ -136,9 +137,7 @@ bool DuesList::hasCurrentMember()
 
 double DuesList::currentMemberKey()
 {
-    if (!query_.isActive() || query_.isEmpty())
-        return 0;
-    return query_.value(QStringLiteral("BLUYEKODU")).toDouble();
+    return CurrentMemberKey(query_);
 }
 
 QString DuesList::amountText(const QVariant& amount) const

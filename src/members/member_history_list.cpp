@@ -4,6 +4,7 @@
 #include "data/helpers/row_counting.h"
 #include "members/list_scope.h"
 #include "members/member_history.h"
+#include "members/member_rows.h"
 
 namespace tervona {
 
@@ -50,9 +51,7 @@ int MemberHistoryList::countRows()
 
 double MemberHistoryList::currentMemberKey()
 {
-    if (!query_.isActive() || query_.isEmpty())
-        return 0;
-    return query_.value(QStringLiteral("BLUYEKODU")).toDouble();
+    return CurrentMemberKey(query_);
 }
 
 const std::vector<ListColumnDef>& MemberHistoryColumns()

@@ -1,10 +1,9 @@
 #include "members/member_list.h"
 
 #include "data/helpers/dataset_sql_helpers.h"
-#include "data/helpers/row_counting.h"
 #include "data/d_genel.h"
 #include "data/session_state.h"
-
+#include "members/member_rows.h"
 
 namespace tervona {
 
@@ -99,8 +98,7 @@ void MemberList::open(const FilterValues& values, int sortIndex, bool reverse)
 
 int MemberList::countRows()
 {
-    return query_.isActive() ? CountRows(query_, genel_.NewKodu_Tr, QStringLiteral("UYE"), QStringLiteral("BLUYEKODU"))
-                             : -1;
+    return CountListedMembers(query_, genel_);
 }
 
 bool MemberList::hasCurrentMember()
@@ -110,9 +108,7 @@ bool MemberList::hasCurrentMember()
 
 double MemberList::currentMemberKey()
 {
-    if (!query_.isActive() || query_.isEmpty())
-        return 0;
-    return query_.value(QStringLiteral("BLUYEKODU")).toDouble();
+    return CurrentMemberKey(query_);
 }
 
 QString MemberList::memberKeysForSms()

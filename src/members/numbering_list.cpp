@@ -1,23 +1,15 @@
 #include "members/numbering_list.h"
 
 #include "data/d_genel.h"
-#include "data/helpers/row_counting.h"
 #include "members/list_scope.h"
+#include "members/member_rows.h"
 
 namespace tervona {
 
 NumberingList::NumberingList(D_Genel& genel)
     : genel_(genel), query_(genel.Tervona_DB, genel.Tervona_Tr, QStringLiteral("UyeNo_Ds"))
 {
-    const char* const flags[][2] = {{"KONFGYK_STR", "KONFGYK"}, {"SENGYK_STR", "SENGYK"}, {"SUBEGYK_STR", "SUBEGYK"}};
-    for (const auto& flag : flags)
-        query_.addCalculatedField(QLatin1String(flag[0]));
-    query_.onCalcFields = [flags](DataSet& ds) {
-        for (const auto& flag : flags) {
-            const bool set = ds.value(QLatin1String(flag[1])).toString() == QLatin1String("1");
-            ds.setValue(QLatin1String(flag[0]), set ? QStringLiteral("Evet") : QString());
-        }
-    };
+    AddDelegateFlagTexts(query_);
 }
 
 NumberingScope NumberingList::scope() const
@@ -36,15 +28,12 @@ void NumberingList::open(const FilterValues& values, int sortIndex, bool reverse
 
 int NumberingList::countRows()
 {
-    return query_.isActive() ? CountRows(query_, genel_.NewKodu_Tr, QStringLiteral("UYE"), QStringLiteral("BLUYEKODU"))
-                             : -1;
+    return CountListedMembers(query_, genel_);
 }
 
 double NumberingList::currentMemberKey()
 {
-    if (!query_.isActive() || query_.isEmpty())
-        return 0;
-    return query_.value(QStringLiteral("BLUYEKODU")).toDouble();
+    return CurrentMemberKey(query_);
 }
 
 const std::vector<ListColumnDef>& NumberingColumns()

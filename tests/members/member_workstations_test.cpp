@@ -1,4 +1,5 @@
 // Two workstations on one Firebird server working on the same members.
+#include "member_workstation.h"
 #include "server_fixtures.h"
 
 #include "common/error_table.h"
@@ -21,20 +22,12 @@ using namespace tervona::test;
 namespace {
 
 // One workstation: its own sessions on the shared main database.
-struct Workstation {
-    explicit Workstation(const ServerDatabase& db)
+struct Workstation : MemberWorkstation {
+    explicit Workstation(const ServerDatabase& db) : MemberWorkstation(db)
     {
-        genel.Tervona_DB.setDatabaseName(db.address());
-        genel.Tervona_DB.setParams(loginParams("SYSDBA", testServer().sysdbaPassword));
-        genel.Tervona_DB.open();
-        members.hooks.cardOpen = [] { return true; };
-        genel.Ayar_Ds.open();
-        genel.Varsayilan();
-        genel.RefreshSettingsQuery();
         genel.Uye_Ds.setSelectSql("SELECT * FROM UYE ORDER BY BLUYEKODU");
         genel.Uye_Ds.open();
     }
-    ~Workstation() { genel.Disconnect(); }
 
     void addMember(const QString& name)
     {
@@ -44,10 +37,6 @@ struct Workstation {
         d.setValue("SOYADI", "DEMİR");
         d.post();
     }
-
-    D_Dosya dosya;
-    D_Genel genel{dosya};
-    MembersModule members{genel};
 };
 
 class MemberWorkstationsTest : public ::testing::Test {

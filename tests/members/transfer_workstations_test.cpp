@@ -1,6 +1,7 @@
 // Transfers on two workstations sharing one Firebird server: a transfer
 // racing another workstation's edit of the same member, and transfers into
 // one branch from both at once.
+#include "member_workstation.h"
 #include "server_fixtures.h"
 
 #include "common/error_table.h"
@@ -20,18 +21,8 @@ using namespace tervona::test;
 namespace {
 
 // One workstation with the member card open on a member.
-struct Workstation {
-    explicit Workstation(const ServerDatabase& db)
-    {
-        genel.Tervona_DB.setDatabaseName(db.address());
-        genel.Tervona_DB.setParams(loginParams("SYSDBA", testServer().sysdbaPassword));
-        genel.Tervona_DB.open();
-        members.hooks.cardOpen = [] { return true; };
-        genel.Ayar_Ds.open();
-        genel.Varsayilan();
-        genel.RefreshSettingsQuery();
-    }
-    ~Workstation() { genel.Disconnect(); }
+struct Workstation : MemberWorkstation {
+    using MemberWorkstation::MemberWorkstation;
 
     DataSet& onMember(int key)
     {
@@ -42,9 +33,6 @@ struct Workstation {
         return d;
     }
 
-    D_Dosya dosya;
-    D_Genel genel{dosya};
-    MembersModule members{genel};
     TransfersModule transfers{genel};
 };
 

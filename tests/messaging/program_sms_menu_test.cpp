@@ -2,6 +2,7 @@
 // on an office server: the "SMS" menu starts the stand-in gateway with its
 // command word and opens the bulk SMS window, whose "Aktar" lists the
 // office's members.
+#include "own_office_server.h"
 #include "program_probe_process.h"
 #include "qstring_stream.h"
 #include "server_fixtures.h"
@@ -30,24 +31,14 @@ TEST(ProgramSmsMenu, MenuStartsTheGatewayAndOpensTheBulkWindow)
     OwnServer server;
     TempProgramFolder program;
     QTemporaryDir lockFolder;
-    QProcess admin;
-    admin.setProcessChannelMode(QProcess::MergedChannels);
-    admin.start(QStringLiteral(TERVONA_ADMIN_PATH),
-                {"server-init", "--server", server.name(), "--folder", server.databaseFolder(), "--sysdba-password",
-                 server.sysdbaPassword(), "--password", kYetkiliPassword});
-    ASSERT_TRUE(admin.waitForFinished(120000));
-    ASSERT_EQ(admin.exitCode(), 0) << admin.readAll().toStdString();
+    ASSERT_NO_FATAL_FAILURE(InitOfficeServer(QStringLiteral(TERVONA_ADMIN_PATH), server, kYetkiliPassword));
     auto sysdba = attach(server.name() + QLatin1Char(':') + server.databaseFolder() + QStringLiteral("/TERVONA.FDB"),
                          QStringLiteral("SYSDBA"), server.sysdbaPassword());
     exec(*sysdba, QStringLiteral("INSERT INTO UYE (BLUYEKODU, UYENO, ADI, SOYADI, CEPTEL) "
                                  "VALUES (1, 1, 'AHMET', 'YILMAZ', '0532 123 45 67')"));
     sysdba->close();
-    WorkstationSettings settings;
-    settings.serverMode = false;
-    settings.serverName = server.name();
-    settings.databaseFolder = server.databaseFolder();
     setProgramFolder(program.path());
-    ASSERT_TRUE(SaveWorkstationSettings(settings));
+    ASSERT_TRUE(SaveClientSettings(server));
     setProgramFolder({});
     StandInGateway gateway(program.path());
 

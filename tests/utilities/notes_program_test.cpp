@@ -2,6 +2,7 @@
 // program_probe.cpp): the old notes file taken over at the first
 // activation, the "Notlar" and "Araçlar" menus, and the positions saved
 // when the main window closes.
+#include "own_office_server.h"
 #include "program_probe_process.h"
 #include "server_fixtures.h"
 #include "temp_program_folder.h"
@@ -36,21 +37,9 @@ TEST(NotesInTheProgram, OldNotesAtFirstActivationMenusAndPositionsAtClose)
     OwnServer server;
     TempProgramFolder program;
     QTemporaryDir lockFolder;
-    {
-        QProcess admin;
-        admin.setProcessChannelMode(QProcess::MergedChannels);
-        admin.start(QStringLiteral(TERVONA_ADMIN_PATH),
-                    {"server-init", "--server", server.name(), "--folder", server.databaseFolder(),
-                     "--sysdba-password", server.sysdbaPassword(), "--password", kYetkiliPassword});
-        ASSERT_TRUE(admin.waitForFinished(120000));
-        ASSERT_EQ(admin.exitCode(), 0) << admin.readAll().toStdString();
-    }
-    WorkstationSettings settings;
-    settings.serverMode = false;
-    settings.serverName = server.name();
-    settings.databaseFolder = server.databaseFolder();
+    ASSERT_NO_FATAL_FAILURE(InitOfficeServer(QStringLiteral(TERVONA_ADMIN_PATH), server, kYetkiliPassword));
     setProgramFolder(program.path());
-    ASSERT_TRUE(SaveWorkstationSettings(settings));
+    ASSERT_TRUE(SaveClientSettings(server));
     const QString notesFolder = NotesFolder();
     setProgramFolder({});
 

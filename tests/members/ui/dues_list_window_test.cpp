@@ -1,5 +1,6 @@
 // The dues list window on the sample members of the card tests, with
 // payment rows of this year, off-screen.
+#include "listed_values.h"
 #include "member_card_fixture.h"
 #include "screenshots.h"
 
@@ -20,6 +21,7 @@
 #include <QTest>
 
 using namespace tervona;
+using tervona::test::ListedValues;
 using tervona::test::MemberCardTest;
 
 namespace {
@@ -67,17 +69,7 @@ protected:
         return window.get();
     }
     void grab(const QString& name) { tervona::test::SaveScreenshot(window.get(), name); }
-    QStringList listedNames()
-    {
-        QStringList names;
-        DataSet& q = window->list().query();
-        if (!q.isActive())
-            return names;
-        q.fetchAll();
-        for (int row = 0; row < q.fetchedCount(); ++row)
-            names << q.valueAt(row, q.fieldIndex("ADI")).toString();
-        return names;
-    }
+    QStringList listedNames() { return ListedValues(window->list().query(), "ADI"); }
     QString countShown()
     {
         QCoreApplication::processEvents();

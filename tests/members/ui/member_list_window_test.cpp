@@ -1,6 +1,7 @@
 // The member list window: its filter pages, buttons and grid on the sample
 // members of the card tests.
 #include "screenshots.h"
+#include "listed_values.h"
 #include "member_card_fixture.h"
 
 #include "common/folders.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 
 using namespace tervona;
+using tervona::test::ListedValues;
 using tervona::test::MemberCardTest;
 
 namespace {
@@ -50,17 +52,7 @@ protected:
     // Pictures of the window for looking at it, when asked for.
     void grab(const QString& name) { tervona::test::SaveScreenshot(window.get(), name); }
 
-    QStringList listedNames()
-    {
-        QStringList names;
-        DataSet& q = window->list().query();
-        if (!q.isActive())
-            return names;
-        q.fetchAll();
-        for (int row = 0; row < q.fetchedCount(); ++row)
-            names << q.valueAt(row, q.fieldIndex("ADI")).toString();
-        return names;
-    }
+    QStringList listedNames() { return ListedValues(window->list().query(), "ADI"); }
 
     QString countShown()
     {

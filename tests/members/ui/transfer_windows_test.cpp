@@ -1,6 +1,7 @@
 // The transfer dialog from the member card, the transfer list and the
 // change-log window, off-screen on the sample members of the card tests.
 #include "screenshots.h"
+#include "listed_values.h"
 #include "member_card_fixture.h"
 
 #include "common/folders.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 using namespace tervona;
+using tervona::test::ListedValues;
 using tervona::test::MemberCardTest;
 
 namespace {
@@ -79,16 +81,7 @@ protected:
         closeCard();
     }
 
-    QStringList listed(DataSet& q)
-    {
-        QStringList names;
-        if (!q.isActive())
-            return names;
-        q.fetchAll();
-        for (int row = 0; row < q.fetchedCount(); ++row)
-            names << q.valueAt(row, q.fieldIndex("ADI")).toString();
-        return names;
-    }
+    QStringList listed(DataSet& q) { return ListedValues(q, "ADI"); }
 
     void shoot(QWidget* w, const QString& name) { tervona::test::SaveScreenshot(w, name); }
 

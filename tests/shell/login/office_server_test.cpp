@@ -1,6 +1,7 @@
 // An office on one Firebird server: the server prepared with
 // "tervona-admin server-init", the administrator and a user working from
 // two client workstations.
+#include "own_office_server.h"
 #include "server_fixtures.h"
 #include "temp_program_folder.h"
 
@@ -367,19 +368,8 @@ TEST(OfficeOnItsOwnServer, ARefusedDeleteLeavesNothingBehindForTheNextError)
     setProgramFolder(program.path());
     ScriptedDialogs dialogs;
     ScopedUserDialogs scoped{dialogs};
-    const QString folder = server.databaseFolder();
-    QProcess admin;
-    admin.setProcessChannelMode(QProcess::MergedChannels);
-    admin.start(QStringLiteral(TERVONA_ADMIN_PATH), {"server-init", "--server", server.name(), "--folder", folder,
-                                                     "--sysdba-password", server.sysdbaPassword(), "--password",
-                                                     kYetkiliPassword});
-    ASSERT_TRUE(admin.waitForFinished(120000));
-    ASSERT_EQ(admin.exitCode(), 0) << admin.readAll().toStdString();
-    WorkstationSettings settings;
-    settings.serverMode = false;
-    settings.serverName = server.name();
-    settings.databaseFolder = folder;
-    ASSERT_TRUE(SaveWorkstationSettings(settings));
+    ASSERT_NO_FATAL_FAILURE(InitOfficeServer(QStringLiteral(TERVONA_ADMIN_PATH), server, kYetkiliPassword));
+    ASSERT_TRUE(SaveClientSettings(server));
 
     {
         Workstation a;

@@ -3,6 +3,7 @@
 // own, the server restarted or stopped, then the clerk goes on working, or
 // the process is told to end. Whatever happens, no window stays, the process
 // ends and a new start is not refused.
+#include "own_office_server.h"
 #include "program_probe_process.h"
 #include "server_fixtures.h"
 #include "temp_program_folder.h"
@@ -29,13 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(lockFolder.isValid());
-        QProcess admin;
-        admin.setProcessChannelMode(QProcess::MergedChannels);
-        admin.start(QStringLiteral(TERVONA_ADMIN_PATH),
-                    {"server-init", "--server", server.name(), "--folder", server.databaseFolder(),
-                     "--sysdba-password", server.sysdbaPassword(), "--password", kYetkiliPassword});
-        ASSERT_TRUE(admin.waitForFinished(120000));
-        ASSERT_EQ(admin.exitCode(), 0) << admin.readAll().toStdString();
+        ASSERT_NO_FATAL_FAILURE(InitOfficeServer(QStringLiteral(TERVONA_ADMIN_PATH), server, kYetkiliPassword));
 
         // A branch for the new member: the administrator chooses one first.
         auto sysdba = attach(server.name() + QLatin1Char(':') + server.databaseFolder() + QStringLiteral("/TERVONA.FDB"),
@@ -44,12 +39,8 @@ protected:
                                      "VALUES (GEN_ID(SUBE_GEN, 1), 'IST', 'ISTANBUL', 'I')"));
         sysdba->close();
 
-        WorkstationSettings settings;
-        settings.serverMode = false;
-        settings.serverName = server.name();
-        settings.databaseFolder = server.databaseFolder();
         setProgramFolder(program.path());
-        ASSERT_TRUE(SaveWorkstationSettings(settings));
+        ASSERT_TRUE(SaveClientSettings(server));
         setProgramFolder({});
     }
 

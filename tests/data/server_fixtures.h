@@ -85,6 +85,22 @@ inline QVariant scalar(fb::Connection& c, const QString& sql)
     return v;
 }
 
+// The first column of every row the query gives, trimmed.
+inline QStringList column(fb::Connection& c, const QString& sql)
+{
+    fb::Transaction t(c);
+    QStringList out;
+    {
+        fb::Statement st(c, t);
+        st.prepare(sql);
+        auto cursor = st.openCursor();
+        while (cursor->fetch())
+            out << cursor->value(0).toString().trimmed();
+    }
+    t.commit();
+    return out;
+}
+
 // True when the account logs in to the database with that password; false
 // when the server refuses the login. Any other error fails the test.
 inline bool logsIn(const QString& address, const QString& user, const QString& password)

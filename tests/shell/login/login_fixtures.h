@@ -30,21 +30,6 @@ inline void run(fb::Connection& c, const QString& sql, const QVariantList& param
     t.commit();
 }
 
-inline QStringList column(fb::Connection& c, const QString& sql)
-{
-    fb::Transaction t(c);
-    QStringList out;
-    {
-        fb::Statement st(c, t);
-        st.prepare(sql);
-        auto cursor = st.openCursor();
-        while (cursor->fetch())
-            out << cursor->value(0).toString().trimmed();
-    }
-    t.commit();
-    return out;
-}
-
 // Server mode: a program folder with two new databases, not yet logged in.
 class ServerModeProgram : public ::testing::Test {
 protected:

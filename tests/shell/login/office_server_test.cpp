@@ -28,28 +28,6 @@ using namespace tervona::test;
 
 namespace {
 
-void run(fb::Connection& c, const QString& sql)
-{
-    fb::Transaction t(c);
-    fb::Statement::run(c, t, sql);
-    t.commit();
-}
-
-QStringList column(fb::Connection& c, const QString& sql)
-{
-    fb::Transaction t(c);
-    QStringList out;
-    {
-        fb::Statement st(c, t);
-        st.prepare(sql);
-        auto cursor = st.openCursor();
-        while (cursor->fetch())
-            out << cursor->value(0).toString().trimmed();
-    }
-    t.commit();
-    return out;
-}
-
 const QString kYetkiliPassword = QStringLiteral("yetki9");
 const QString kUserPassword = QStringLiteral("ayse1");
 
@@ -154,7 +132,7 @@ protected:
                                  server.sysdbaPassword);
             for (const QString& account : {userName, QStringLiteral("YETKILI")}) {
                 try {
-                    run(*sysdba, QStringLiteral("DROP USER ") + account);
+                    exec(*sysdba, QStringLiteral("DROP USER ") + account);
                 } catch (const fb::FbError&) {
                     // not made, or dropped already
                 }
@@ -270,9 +248,9 @@ TEST_F(OfficeServer, AdministratorLoginGivesOlderUsersTheGenerators)
     ASSERT_TRUE(SaveWorkstationSettings(settings));
 
     auto sysdba = sysdbaOnMain();
-    run(*sysdba, QStringLiteral("CREATE USER %1 PASSWORD '%2'").arg(userName, kUserPassword));
-    run(*sysdba, QStringLiteral("GRANT SELECT, INSERT, UPDATE ON UYE TO %1").arg(userName));
-    run(*sysdba, QStringLiteral("GRANT SELECT ON KURUM TO OKUYUCU"));
+    exec(*sysdba, QStringLiteral("CREATE USER %1 PASSWORD '%2'").arg(userName, kUserPassword));
+    exec(*sysdba, QStringLiteral("GRANT SELECT, INSERT, UPDATE ON UYE TO %1").arg(userName));
+    exec(*sysdba, QStringLiteral("GRANT SELECT ON KURUM TO OKUYUCU"));
     const QString usage = QStringLiteral("SELECT TRIM(RDB$USER) || ':' || TRIM(RDB$RELATION_NAME) FROM RDB$USER_PRIVILEGES "
                                          "WHERE RDB$PRIVILEGE = 'G' AND RDB$USER IN ('%1', 'OKUYUCU') ORDER BY 1")
                               .arg(userName);

@@ -5,16 +5,10 @@
 
 namespace tervona::bench {
 
-BenchSession::ProgramFolderIn::ProgramFolderIn(const QTemporaryDir& dir)
-{
-    setProgramFolder(dir.path());
-}
-
 BenchSession::BenchSession(const QString& database)
 {
-    genel.Tervona_DB.setDatabaseName(database);
-    genel.Tervona_DB.setParams(BenchConnectionParams());
-    genel.Tervona_DB.open();
+    setProgramFolder(work.path());
+    OpenBenchDatabase(genel.Tervona_DB, database);
     genel.RefreshSettingsQuery();
 }
 

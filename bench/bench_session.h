@@ -22,24 +22,13 @@ public:
     BenchSession(const BenchSession&) = delete;
     BenchSession& operator=(const BenchSession&) = delete;
 
-    // Declared in the order they are made: the program folder and the
-    // scripted messages are in place before the data modules exist.
     QTemporaryDir work;
-
-private:
-    struct ProgramFolderIn {
-        explicit ProgramFolderIn(const QTemporaryDir& dir);
-    } programFolder_{work};
-
-public:
     ScriptedDialogs dialogs;
+    D_Dosya dosya;
+    D_Genel genel{dosya};
 
 private:
     ScopedUserDialogs scopedDialogs_{dialogs};
-
-public:
-    D_Dosya dosya;
-    D_Genel genel{dosya};
 };
 
 } // namespace tervona::bench

@@ -47,17 +47,17 @@ void seedHistory(fb::Connection& c, long long members, int perMember)
     for (long long done = 0; done < members; done += kBlock) {
         const long long end = std::min(members, done + kBlock);
         RunCommitted(c, QStringLiteral(
-                   "EXECUTE BLOCK AS DECLARE I BIGINT = %1; DECLARE J INTEGER; BEGIN "
-                   "WHILE (I <= %2) DO BEGIN J = 0; WHILE (J < %3) DO BEGIN "
-                   "INSERT INTO UYEGECMIS (BLGECMISKODU, BLUYEKODU, ISLEM, ALAN, ESKIDEGER, YENIDEGER, KULLANICI, "
-                   "ISTASYON, TARIH, SUBEKODU, ADSOYAD) VALUES (GEN_ID(UYEGECMIS_GEN, 1) * 256, :I, 'D', "
-                   "DECODE(MOD(:J, 3), 0, 'CEPTEL', 1, 'UYEDURUMU', 'EVADRESI'), 'ESKİ ' || :J, 'YENİ ' || :J, "
-                   "'KULLANICI' || MOD(:I, 20), 'istasyon' || MOD(:I, 20) || ' 10.0.0.' || MOD(:I, 20), "
-                   "DATEADD(-MOD(:I + :J * 37, 2000) DAY TO TIMESTAMP '2026-01-01 10:00:00'), "
-                   "'S' || MOD(:I, 40), 'ÜYE ' || :I); J = J + 1; END I = I + 1; END END")
-                   .arg(done + 1)
-                   .arg(end)
-                   .arg(perMember));
+            "EXECUTE BLOCK AS DECLARE I BIGINT = %1; DECLARE J INTEGER; BEGIN "
+            "WHILE (I <= %2) DO BEGIN J = 0; WHILE (J < %3) DO BEGIN "
+            "INSERT INTO UYEGECMIS (BLGECMISKODU, BLUYEKODU, ISLEM, ALAN, ESKIDEGER, YENIDEGER, KULLANICI, "
+            "ISTASYON, TARIH, SUBEKODU, ADSOYAD) VALUES (GEN_ID(UYEGECMIS_GEN, 1) * 256, :I, 'D', "
+            "DECODE(MOD(:J, 3), 0, 'CEPTEL', 1, 'UYEDURUMU', 'EVADRESI'), 'ESKİ ' || :J, 'YENİ ' || :J, "
+            "'KULLANICI' || MOD(:I, 20), 'istasyon' || MOD(:I, 20) || ' 10.0.0.' || MOD(:I, 20), "
+            "DATEADD(-MOD(:I + :J * 37, 2000) DAY TO TIMESTAMP '2026-01-01 10:00:00'), "
+            "'S' || MOD(:I, 40), 'ÜYE ' || :I); J = J + 1; END I = I + 1; END END")
+            .arg(done + 1)
+            .arg(end)
+            .arg(perMember));
     }
 }
 
@@ -140,10 +140,10 @@ int main(int argc, char** argv)
         SeedMembers(seed, o.members);
         seedHistory(seed, o.members, perMember);
         for (int b = 0; b < 40; ++b) {
-            RunCommitted(seed, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) "
-                                     "VALUES (%1, 'S%2', 'ŞUBE %2', 'S%2-', '1')")
-                          .arg(b + 1)
-                          .arg(b));
+            RunCommitted(seed, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, "
+                                              "UYENOYETKI) VALUES (%1, 'S%2', 'ŞUBE %2', 'S%2-', '1')")
+                                   .arg(b + 1)
+                                   .arg(b));
             RunCommitted(seed, QStringLiteral("CREATE GENERATOR SUBE_S%1_GEN").arg(b));
         }
         std::printf("seeded %lld members and %lld history rows in %.1f s\n", o.members, o.members * perMember,

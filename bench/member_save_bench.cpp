@@ -112,10 +112,11 @@ int main(int argc, char** argv)
     a.setValue(QStringLiteral("KARAR_KULSEKLI"), 1);
     a.post();
     genel.RefreshSettingsQuery();
-    RunCommitted(genel.Tervona_DB, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, UYENOYETKI) "
-                              "VALUES (1, 'ANK', 'ANKARA', 'A', '1')"));
+    RunCommitted(genel.Tervona_DB, QStringLiteral("INSERT INTO SUBE (BLSUBEKODU, SUBEKODU, SUBEADI, SUBEOZELKODU, "
+                                                  "UYENOYETKI) VALUES (1, 'ANK', 'ANKARA', 'A', '1')"));
     RunCommitted(genel.Tervona_DB, QStringLiteral("CREATE GENERATOR SUBE_ANK_GEN"));
-    RunCommitted(genel.Tervona_DB, QStringLiteral("INSERT INTO KURUM (BLKURUMKODU, KURUMADI, KURUMKODU) VALUES (1, 'MEB', 'MEB')"));
+    RunCommitted(genel.Tervona_DB,
+                 QStringLiteral("INSERT INTO KURUM (BLKURUMKODU, KURUMADI, KURUMKODU) VALUES (1, 'MEB', 'MEB')"));
     SessionState& s = session();
     s.HeadOfficeUser = false;
     s.AuthorisedUser = true;

@@ -13,7 +13,10 @@ namespace tervona::bench {
 
 struct MemberWindowsBench {
     explicit MemberWindowsBench(D_Genel& genel)
-        : reference(genel), referenceWindows(reference), memberRules(genel), memberWindows(memberRules, referenceWindows)
+        : reference(genel),
+          referenceWindows(reference),
+          memberRules(genel),
+          memberWindows(memberRules, referenceWindows)
     {
     }
 

@@ -79,8 +79,9 @@ int RunOnProgramDatabases(const QString& password, CommandDialogs& dialogs, QTex
 // (o.programFolder) becomes the program's. The status the command ends with
 // there, nothing when its work may begin.
 template <class Options>
-std::optional<int> ReadCommandOptions(const QStringList& arguments, bool (*parse)(const QStringList&, Options&, QString&),
-                                      const char* usage, Options& o, QTextStream& err)
+std::optional<int> ReadCommandOptions(const QStringList& arguments,
+                                      bool (*parse)(const QStringList&, Options&, QString&), const char* usage,
+                                      Options& o, QTextStream& err)
 {
     QString problem;
     if (!parse(arguments, o, problem))

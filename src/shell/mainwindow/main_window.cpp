@@ -5,6 +5,7 @@
 #include "common/user_dialogs.h"
 #include "data/session_state.h"
 #include "data/d_genel.h"
+#include "shell/mainwindow/drawn_picture_cache.h"
 #include "shell/mainwindow/form_ayar.h"
 #include "shell/mainwindow/menu_icons.h"
 #include "shell/mainwindow/menu_panel.h"
@@ -105,10 +106,10 @@ QWidget* MainWindow::buildTitleStrip()
     row->setContentsMargins(6, 0, 6, 0);
     auto* left = new QLabel(strip);
     left->setObjectName(QStringLiteral("ImageBASLIK1"));
-    left->setPixmap(TitleStripPicture(1, kTitleHeight));
+    left->setPixmap(KeptTitleStripPicture(1, kTitleHeight, DrawnPictureFolder()));
     auto* right = new QLabel(strip);
     right->setObjectName(QStringLiteral("ImageBASLIK2"));
-    right->setPixmap(TitleStripPicture(2, kTitleHeight));
+    right->setPixmap(KeptTitleStripPicture(2, kTitleHeight, DrawnPictureFolder()));
     unionName_ = new QLabel(strip);
     unionName_->setObjectName(QStringLiteral("SendikaAdiLabel"));
     unionName_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 19, true));

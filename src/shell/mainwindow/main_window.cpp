@@ -47,6 +47,17 @@ protected:
 
 constexpr int kTitleHeight = 56;
 
+// The colour of a label's text in every state, as a style sheet's "color"
+// gives it, without the style sheet's machinery to polish the label.
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    label->setPalette(palette);
+}
+
 } // namespace
 
 MainWindow::MainWindow(D_Genel& genel, const StartArguments& arguments, QWidget* parent)
@@ -113,7 +124,7 @@ QWidget* MainWindow::buildTitleStrip()
     unionName_ = new QLabel(strip);
     unionName_->setObjectName(QStringLiteral("SendikaAdiLabel"));
     unionName_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 19, true));
-    unionName_->setStyleSheet(QStringLiteral("color: white;"));
+    setTextColour(unionName_, Qt::white);
     unionName_->setMinimumWidth(0);
     unionName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(left);
@@ -152,7 +163,7 @@ QWidget* MainWindow::buildWorkArea()
     sessionLabel_ = new QLabel(QStringLiteral("Oturum Kapalı"), sessionStrip);
     sessionLabel_->setObjectName(QStringLiteral("Label1"));
     sessionLabel_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 19, false));
-    sessionLabel_->setStyleSheet(QStringLiteral("color: red;"));
+    setTextColour(sessionLabel_, Qt::red);
     logOffButton_ = new QToolButton(sessionStrip);
     logOffButton_->setObjectName(QStringLiteral("OturumuKapatBtn"));
     logOffButton_->setToolTip(QStringLiteral("Oturumu Kapat"));
@@ -164,7 +175,7 @@ QWidget* MainWindow::buildWorkArea()
     branchLabel_ = new QLabel(QStringLiteral("......"), sessionStrip);
     branchLabel_->setObjectName(QStringLiteral("LabelSube"));
     branchLabel_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 15, false));
-    branchLabel_->setStyleSheet(QStringLiteral("color: blue;"));
+    setTextColour(branchLabel_, Qt::blue);
     sessionRow->addWidget(sessionLabel_);
     sessionRow->addWidget(logOffButton_);
     sessionRow->addSpacing(16);
@@ -179,7 +190,7 @@ QWidget* MainWindow::buildWorkArea()
     header_ = new QLabel(headerStrip);
     header_->setObjectName(QStringLiteral("RxLabelBaslik"));
     header_->setFont(WindowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 21, true));
-    header_->setStyleSheet(QStringLiteral("color: white;"));
+    setTextColour(header_, Qt::white);
     headerRow->addWidget(header_);
     column->addWidget(headerStrip);
 

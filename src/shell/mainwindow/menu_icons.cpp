@@ -197,7 +197,10 @@ QPixmap KeptTitleStripPicture(int which, int height, const QString& folder)
 {
     // Whatever changes the drawing: which picture, its height, the face of
     // the letter, and the drawing code (its number goes up when it changes).
-    QString key = QStringLiteral("title strip 1 Qt %1 picture %2 height %3").arg(QLatin1String(qVersion())).arg(which).arg(height);
+    QString key = QStringLiteral("title strip 1 Qt %1 picture %2 height %3")
+                      .arg(QLatin1String(qVersion()))
+                      .arg(which)
+                      .arg(height);
     if (which == 1)
         key += QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")) ? QStringLiteral(" DejaVu Sans")
                                                                                  : QStringLiteral(" -");

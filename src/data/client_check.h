@@ -16,5 +16,9 @@ ClientCheckResult CheckClientVersion(const QString& version);
 // Version of the client library this process loaded, as
 // "major.minor.release.build" (e.g. "3.0.11.33637"); empty when unknown.
 QString LoadedClientVersion();
+// The same from the library's version number (major in the high byte,
+// minor in the low one) and its build text ("LI-V6.3.11.33637 Firebird
+// 3.0"), whose third and fourth numbers are release and build.
+QString ClientVersionText(unsigned version, const QString& buildText);
 
 } // namespace tervona

@@ -11,7 +11,6 @@
 #include <QScopeGuard>
 #include <ibase.h>
 
-#include <QRegularExpression>
 
 namespace tervona {
 
@@ -77,7 +76,22 @@ void DataSet::setSelectSql(const QStringList& lines)
 
 void DataSet::setSelectSql(const QString& text)
 {
-    setSelectSql(text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))));
+    // Broken at CR LF, CR or LF alike, by hand: every data module sets its
+    // statements as the program starts, and a pattern prepared for each
+    // cost more than the rest of the start of the modules.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
+    setSelectSql(lines);
 }
 
 void DataSet::addCalculatedField(const QString& name, QMetaType::Type type)

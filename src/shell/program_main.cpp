@@ -94,7 +94,9 @@ int RunTervona(int& argc, char** argv, const std::function<void()>& beforeEventL
     auto splash = std::make_unique<SplashForm>();
     if (!arguments.noSplash())
         splash->show();
-    splash->repaint();
+    // Drawn now, unless showing it has drawn it already.
+    if (!splash->painted())
+        splash->repaint();
     application.processEvents();
 
     // D_Genel disconnects the documents database too when it goes, so the

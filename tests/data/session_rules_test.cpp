@@ -57,6 +57,27 @@ TEST(ClientCheck, AcceptsKnownClientsAndFirebirdThreeOnwards)
     EXPECT_TRUE(CheckClientVersion(loaded).passes);
 }
 
+// Release and build come from the first "V" followed by four numbers joined
+// by dots; a build text without them leaves the version at major.minor.
+TEST(ClientCheck, VersionTextTakesReleaseAndBuildFromTheBuildText)
+{
+    struct Case {
+        const char* buildText;
+        const char* expected;
+    } cases[] = {
+        {"LI-V6.3.11.33637 Firebird 3.0", "3.0.11.33637"},
+        {"WI-V3.0.4.33054 Firebird 3.0", "3.0.4.33054"},
+        {"LI-V6.3 Firebird 3.0", "3.0"},
+        {"", "3.0"},
+        {"Firebird 3.0 V6.3.11", "3.0"},
+        {"V. V6.3.x.1 LI-V6.3.12.33000", "3.0.12.33000"},
+        {"V1.2.3.4.5", "3.0.3.4"},
+        {"LI-V6.3.11.33637a", "3.0.11.33637"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClientVersionText(0x0300, c.buildText), QString(c.expected)) << c.buildText;
+}
+
 TEST(MoneyFormat, PicturesFormatLikeTheSettingsSay)
 {
     struct Case {

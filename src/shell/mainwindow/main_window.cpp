@@ -5,6 +5,7 @@
 #include "common/user_dialogs.h"
 #include "data/session_state.h"
 #include "data/d_genel.h"
+#include "shell/mainwindow/drawn_picture_cache.h"
 #include "shell/mainwindow/form_ayar.h"
 #include "shell/mainwindow/menu_icons.h"
 #include "shell/mainwindow/menu_panel.h"
@@ -45,6 +46,17 @@ protected:
 };
 
 constexpr int kTitleHeight = 56;
+
+// The colour of a label's text in every state, as a style sheet's "color"
+// gives it, without the style sheet's machinery to polish the label.
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    label->setPalette(palette);
+}
 
 } // namespace
 
@@ -105,14 +117,14 @@ QWidget* MainWindow::buildTitleStrip()
     row->setContentsMargins(6, 0, 6, 0);
     auto* left = new QLabel(strip);
     left->setObjectName(QStringLiteral("ImageBASLIK1"));
-    left->setPixmap(TitleStripPicture(1, kTitleHeight));
+    left->setPixmap(KeptTitleStripPicture(1, kTitleHeight, DrawnPictureFolder()));
     auto* right = new QLabel(strip);
     right->setObjectName(QStringLiteral("ImageBASLIK2"));
-    right->setPixmap(TitleStripPicture(2, kTitleHeight));
+    right->setPixmap(KeptTitleStripPicture(2, kTitleHeight, DrawnPictureFolder()));
     unionName_ = new QLabel(strip);
     unionName_->setObjectName(QStringLiteral("SendikaAdiLabel"));
     unionName_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 19, true));
-    unionName_->setStyleSheet(QStringLiteral("color: white;"));
+    setTextColour(unionName_, Qt::white);
     unionName_->setMinimumWidth(0);
     unionName_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(left);
@@ -151,7 +163,7 @@ QWidget* MainWindow::buildWorkArea()
     sessionLabel_ = new QLabel(QStringLiteral("Oturum Kapalı"), sessionStrip);
     sessionLabel_->setObjectName(QStringLiteral("Label1"));
     sessionLabel_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 19, false));
-    sessionLabel_->setStyleSheet(QStringLiteral("color: red;"));
+    setTextColour(sessionLabel_, Qt::red);
     logOffButton_ = new QToolButton(sessionStrip);
     logOffButton_->setObjectName(QStringLiteral("OturumuKapatBtn"));
     logOffButton_->setToolTip(QStringLiteral("Oturumu Kapat"));
@@ -163,7 +175,7 @@ QWidget* MainWindow::buildWorkArea()
     branchLabel_ = new QLabel(QStringLiteral("......"), sessionStrip);
     branchLabel_->setObjectName(QStringLiteral("LabelSube"));
     branchLabel_->setFont(WindowFont({"Tahoma", "DejaVu Sans"}, 15, false));
-    branchLabel_->setStyleSheet(QStringLiteral("color: blue;"));
+    setTextColour(branchLabel_, Qt::blue);
     sessionRow->addWidget(sessionLabel_);
     sessionRow->addWidget(logOffButton_);
     sessionRow->addSpacing(16);
@@ -178,7 +190,7 @@ QWidget* MainWindow::buildWorkArea()
     header_ = new QLabel(headerStrip);
     header_->setObjectName(QStringLiteral("RxLabelBaslik"));
     header_->setFont(WindowFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 21, true));
-    header_->setStyleSheet(QStringLiteral("color: white;"));
+    setTextColour(header_, Qt::white);
     headerRow->addWidget(header_);
     column->addWidget(headerStrip);
 

@@ -1,8 +1,10 @@
 #include "shell/mainwindow/menu_icons.h"
 
+#include "shell/mainwindow/drawn_picture_cache.h"
 #include "shell/mainwindow/menu_images.h"
 #include "shell/mainwindow/window_fonts.h"
 
+#include <QFontDatabase>
 #include <QHash>
 #include <QIconEngine>
 #include <QLinearGradient>
@@ -189,6 +191,22 @@ QPixmap TitleStripPicture(int which, int height)
         }
     }
     return pixmap;
+}
+
+QPixmap KeptTitleStripPicture(int which, int height, const QString& folder)
+{
+    // Whatever changes the drawing: which picture, its height, the face of
+    // the letter, and the drawing code (its number goes up when it changes).
+    QString key = QStringLiteral("title strip 1 Qt %1 picture %2 height %3")
+                      .arg(QLatin1String(qVersion()))
+                      .arg(which)
+                      .arg(height);
+    if (which == 1)
+        key += QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")) ? QStringLiteral(" DejaVu Sans")
+                                                                                 : QStringLiteral(" -");
+    const QSize size(which == 1 ? height : height * 3, height);
+    return QPixmap::fromImage(
+        CachedDrawnPicture(folder, key, size, [which, height] { return TitleStripPicture(which, height).toImage(); }));
 }
 
 } // namespace tervona

@@ -20,5 +20,9 @@ QIcon ProgramIcon();
 
 // The decorative pictures of the title strip, left and right.
 QPixmap TitleStripPicture(int which, int height);
+// The same, drawn once and kept as a file in `folder` (the workstation's
+// cache of drawn pictures): later starts read it back instead of drawing
+// the letter and the antialiased stripes again.
+QPixmap KeptTitleStripPicture(int which, int height, const QString& folder);
 
 } // namespace tervona

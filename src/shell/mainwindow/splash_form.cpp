@@ -98,6 +98,9 @@ SplashForm::SplashForm(const QString& pictureFolder, QWidget* parent)
 {
     setObjectName(QStringLiteral("SplashF"));
     setFixedSize(kWidth, kHeight);
+    // The picture covers the whole window and is opaque: the background
+    // under it need not be filled first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
@@ -106,6 +109,7 @@ void SplashForm::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, picture_);
+    painted_ = true;
 }
 
 } // namespace tervona

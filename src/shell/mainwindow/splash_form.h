@@ -28,12 +28,15 @@ public:
     static QString pictureKey();
 
     const QImage& picture() const { return picture_; }
+    // Whether the window has been drawn on the screen yet.
+    bool painted() const { return painted_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QImage picture_;
+    bool painted_ = false;
 };
 
 } // namespace tervona

@@ -11,6 +11,7 @@
 #include "data/session_state.h"
 #include "common/shell_open.h"
 #include "shell/mainwindow/form_ayar.h"
+#include "shell/mainwindow/menu_icons.h"
 #include "uicore/wait_form.h"
 #include "shell/mainwindow/menu_panel.h"
 #include "shell/mainwindow/menu_panel_layout.h"
@@ -302,6 +303,22 @@ TEST_F(MainWindowTest, FormAyarDressesAWindow)
     EXPECT_EQ(form.windowTitle(), w->windowTitle());
     EXPECT_FALSE(top->pixmap().isNull());
     EXPECT_EQ(strip->pixmap().size(), w->findChild<QLabel*>("ImageBASLIK1")->pixmap().size());
+}
+
+// The title strip's pictures are drawn at the first start and read back at
+// later ones: both starts show exactly the drawn pictures.
+TEST_F(MainWindowTest, TitleStripPicturesAreKeptAsDrawn)
+{
+    QTemporaryDir folder;
+    for (const int which : {1, 2}) {
+        const QImage drawn = TitleStripPicture(which, 56).toImage();
+        const QImage first = KeptTitleStripPicture(which, 56, folder.path()).toImage();
+        const QImage second = KeptTitleStripPicture(which, 56, folder.path()).toImage();
+        EXPECT_EQ(first.size(), QSize(which == 1 ? 56 : 168, 56)) << which;
+        EXPECT_EQ(first, drawn) << "first start: drawn, picture " << which;
+        EXPECT_EQ(second, drawn) << "later start: read back, picture " << which;
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "one file for each picture";
 }
 
 TEST_F(MainWindowTest, HelpItemsOpenTheGuideAndTheContactPageInTheBrowser)

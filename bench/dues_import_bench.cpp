@@ -11,7 +11,8 @@
 // Every listed member has a row for the year with the month emptied
 // before each run, so both ways make the same 100,000 updates. Forced
 // writes are off on the benchmark's own database (gfix -write async).
-// Usage: bench_dues_import [--members N] [--rows R] [--db PATH] [--repeat K]
+// Usage: bench_dues_import [--members N] [--rows R] [--db PATH] [--repeat K]   (5 runs by default:
+// the baselines vary more from run to run than the import does)
 // The database is seeded once and kept at PATH for later runs.
 #include "bench_timing.h"
 #include "member_seed.h"
@@ -187,7 +188,7 @@ int main(int argc, char** argv)
     ScopedUserDialogs quiet(dialogs);
     const QStringList args = app.arguments();
     const BenchOptions options = ReadBenchOptions(
-        args, {1000000, QDir::temp().filePath(QStringLiteral("tervona-bench-dues/DUES.FDB")), 3, QString()});
+        args, {1000000, QDir::temp().filePath(QStringLiteral("tervona-bench-dues/DUES.FDB")), 5, QString()});
     int rows = 100000;
     for (int i = 1; i + 1 < args.size(); i += 2)
         if (args[i] == QLatin1String("--rows"))

@@ -64,7 +64,7 @@ std::vector<DuesRow> readRows(SpreadsheetReader& reader, const DuesImportOptions
         row.row = r;
         row.keyText = keyText.trimmed();
         const ListedValue key = ReadListedKey(o.key, keyText);
-        const ListedValue amount = ReadListedAmount(amountText);
+        const ListedValue amount = ReadListedAmount(amountText, reader.cellIsNumber(amountColumn, r));
         row.amount = amount.value;
         if (!key.ok()) {
             row.kind = DuesRowKind::BadKey;

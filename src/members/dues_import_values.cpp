@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tervona {
 
@@ -98,8 +99,23 @@ bool DuesKeyFromWord(const QString& word, DuesKey& key)
     return false;
 }
 
-ListedValue ReadListedAmount(const QString& cellText)
+ListedValue ReadListedAmount(const QString& cellText, bool numberCell)
 {
+    // A number cell's text has a full stop as its decimal mark, and a
+    // computed deduction may have more decimals than money has: "45.125" is
+    // 45,13, never 45.125 in thousands.
+    if (numberCell) {
+        bool ok = false;
+        const double value = cellText.toDouble(&ok);
+        if (ok && std::isfinite(value)) {
+            if (value < 0)
+                return {{}, quoted(cellText) + QStringLiteral(" eksi bir tutar")};
+            const double kurus = std::round(value * 100.0);
+            if (kurus >= std::pow(10.0, kMaxWholeDigits + 2))
+                return {{}, quoted(cellText) + QStringLiteral(" bir tutar değil")};
+            return {QVariant(kurus / 100.0), QString()};
+        }
+    }
     QString text = withoutBlanks(cellText);
     if (text.endsWith(QStringLiteral("TL"), Qt::CaseInsensitive))
         text.chop(2);

@@ -165,6 +165,25 @@ INSTANTIATE_TEST_SUITE_P(KeysAndFormats, DuesImportKeys,
                              return name.replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
                          });
 
+class DuesComputedAmounts : public DuesImportTest, public ::testing::WithParamInterface<const char*> {};
+
+// Number cells are the numbers they hold, rounded to kuruş, in every
+// format; the same digits typed as text group thousands.
+TEST_P(DuesComputedAmounts, NumberCellsAreTheirNumbersRoundedToKurus)
+{
+    DuesImportOptions o = options(GetParam());
+    o.sheet = 2;
+    o.dryRun = true;
+    const DuesImportResult r = run(o);
+    EXPECT_EQ(lines(r), QStringList({"2 New 1 45.13 -", "3 New 2 1.13 -", "4 Replace 3 1250.5 900",
+                                     "5 Replace 4 1125 300"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DuesComputedAmounts, ::testing::Values("dues.xlsx", "dues.ods", "dues.xls"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).replace(QLatin1Char('.'), QLatin1Char('_')).toStdString();
+                         });
+
 struct LookUpCase {
     DuesKey key;
     bool largeRegister;

@@ -11,6 +11,7 @@
 #include "output/spreadsheet/xml_entry_stream.h"
 #include "output/spreadsheet/zip_archive.h"
 
+#include <cmath>
 #include <vector>
 
 namespace tervona {
@@ -38,15 +39,19 @@ struct RowCell {
     quint32 column;
     quint32 repeat;
     SheetCells::Stretch text;
+    bool number;
 };
 
-QString valueText(const QXmlStreamAttributes& a, const QString& shown)
+// The cell's text; `number` tells whether it is a number's.
+QString valueText(const QXmlStreamAttributes& a, const QString& shown, bool& number)
 {
+    number = false;
     const QStringView type = a.value(QLatin1String("office:value-type"));
     if (type == QLatin1String("float") || type == QLatin1String("percentage") || type == QLatin1String("currency")) {
         bool ok = false;
-        const double number = a.value(QLatin1String("office:value")).toDouble(&ok);
-        return ok ? NumberCellText(number) : shown;
+        const double value = a.value(QLatin1String("office:value")).toDouble(&ok);
+        number = ok && std::isfinite(value);
+        return ok ? NumberCellText(value) : shown;
     }
     if (type == QLatin1String("date"))
         return IsoDateText(a.value(QLatin1String("office:date-value")));
@@ -90,7 +95,7 @@ void LoadOdsSheet(ZipArchive& zip, int sheet, SheetCells& cells)
         for (quint32 r = 0; r < rowRepeat && !rowCells.empty(); ++r)
             for (const RowCell& c : rowCells)
                 for (quint32 k = 0; k < c.repeat; ++k)
-                    cells.add(first + r, c.column + k, c.text);
+                    cells.add(first + r, c.column + k, c.text, c.number);
         row += rowRepeat;
         if (row > SheetCells::kMaxRows)
             throw SpreadsheetError(QString::fromUtf8(spreadsheet_texts::kTooManyRows));
@@ -169,10 +174,12 @@ void LoadOdsSheet(ZipArchive& zip, int sheet, SheetCells& cells)
                     column = SheetCells::kMaxColumns;
                     return true;
                 }
-                const QString text = name == QLatin1String("table:covered-table-cell") ? QString()
-                                                                                          : valueText(cellAttributes, shown);
+                bool number = false;
+                const QString text = name == QLatin1String("table:covered-table-cell")
+                                         ? QString()
+                                         : valueText(cellAttributes, shown, number);
                 if (!text.isEmpty())
-                    rowCells.push_back({column + 1, cellRepeat, cells.keep(text)});
+                    rowCells.push_back({column + 1, cellRepeat, cells.keep(text), number});
                 column += cellRepeat;
             } else if (name == QLatin1String("table:table-row")) {
                 if (inRow)

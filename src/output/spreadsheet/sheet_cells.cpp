@@ -18,7 +18,7 @@ SheetCells::Stretch SheetCells::keep(QStringView text)
     return s;
 }
 
-void SheetCells::add(quint32 row, quint32 column, Stretch text)
+void SheetCells::add(quint32 row, quint32 column, Stretch text, bool number)
 {
     if (row == 0 || row > kMaxRows)
         throw SpreadsheetError(QString::fromUtf8(spreadsheet_texts::kTooManyRows));
@@ -35,7 +35,7 @@ void SheetCells::add(quint32 row, quint32 column, Stretch text)
         if (row < last.row || (row == last.row && column <= last.column()))
             ordered_ = false;
     }
-    cells_.push_back({row, text.offset, column | (text.length << kColumnBits)});
+    cells_.push_back({row, text.offset | (number ? kNumberMark : 0u), column | (text.length << kColumnBits)});
     lastRow_ = std::max(lastRow_, row);
 }
 
@@ -69,17 +69,29 @@ void SheetCells::finish()
     }
 }
 
-QString SheetCells::text(int column, int row) const
+const SheetCells::Cell* SheetCells::find(int column, int row) const
 {
     if (row < 1 || quint32(row) > lastRow_ || column < 1 || rowStart_.empty())
-        return QString();
+        return nullptr;
     const auto begin = cells_.begin() + rowStart_[size_t(row)];
     const auto end = cells_.begin() + rowStart_[size_t(row) + 1];
     const auto found = std::lower_bound(begin, end, quint32(column),
                                         [](const Cell& c, quint32 col) { return c.column() < col; });
     if (found == end || found->column() != quint32(column))
-        return QString();
-    return pool_.mid(found->offset, found->length());
+        return nullptr;
+    return &*found;
+}
+
+QString SheetCells::text(int column, int row) const
+{
+    const Cell* cell = find(column, row);
+    return cell ? pool_.mid(cell->offset(), cell->length()) : QString();
+}
+
+bool SheetCells::isNumber(int column, int row) const
+{
+    const Cell* cell = find(column, row);
+    return cell && cell->isNumber();
 }
 
 } // namespace tervona

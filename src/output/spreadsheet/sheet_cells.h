@@ -27,8 +27,12 @@ public:
     };
     Stretch keep(QStringView text);
     // Empty texts are not kept. Throws SpreadsheetError beyond the bounds.
-    void add(quint32 row, quint32 column, Stretch text);
-    void add(quint32 row, quint32 column, QStringView text) { add(row, column, keep(text)); }
+    // `number`: the cell holds a number, written as NumberCellText writes it.
+    void add(quint32 row, quint32 column, Stretch text, bool number = false);
+    void add(quint32 row, quint32 column, QStringView text, bool number = false)
+    {
+        add(row, column, keep(text), number);
+    }
     // Throws when count more cells would go beyond the bound; checked
     // before repeated cells are expanded.
     void requireRoom(quint64 count) const;
@@ -38,6 +42,8 @@ public:
     // The last row that holds a non-empty cell; 0 for an empty sheet.
     int usedRows() const { return int(lastRow_); }
     QString text(int column, int row) const;
+    // Whether the cell holds a number rather than a text typed as one.
+    bool isNumber(int column, int row) const;
     size_t cellCount() const { return cells_.size(); }
 
 private:
@@ -46,13 +52,19 @@ private:
     // share one word.
     static constexpr int kColumnBits = 15;
     static constexpr quint32 kMaxLength = (1u << (32 - kColumnBits)) - 1;
+    // The pool stays below 2^31 characters, which leaves the offset's top
+    // bit for the number mark.
+    static constexpr quint32 kNumberMark = 1u << 31;
     struct Cell {
         quint32 row;
-        quint32 offset;
+        quint32 offsetAndMark;
         quint32 columnAndLength;
         quint32 column() const { return columnAndLength & ((1u << kColumnBits) - 1); }
         quint32 length() const { return columnAndLength >> kColumnBits; }
+        quint32 offset() const { return offsetAndMark & ~kNumberMark; }
+        bool isNumber() const { return (offsetAndMark & kNumberMark) != 0; }
     };
+    const Cell* find(int column, int row) const;
     QString pool_;
     // grows in pieces, never copying what it holds
     std::deque<Cell> cells_;

@@ -104,6 +104,12 @@ QString SpreadsheetReader::cellText(int column, int row) const
     return cells_->text(column, row);
 }
 
+bool SpreadsheetReader::cellIsNumber(int column, int row) const
+{
+    requireActive();
+    return cells_->isNumber(column, row);
+}
+
 int ColumnNumber(const QString& letters)
 {
     const QString t = letters.trimmed().toUpper();

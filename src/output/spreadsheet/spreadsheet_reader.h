@@ -40,6 +40,9 @@ public:
     int usedRows() const;
     // The text of a cell; empty for empty, merged-over or absent cells.
     QString cellText(int column, int row) const;
+    // Whether the cell holds a number (its text then has a full stop as
+    // the decimal mark and no grouping), not a text typed as one.
+    bool cellIsNumber(int column, int row) const;
 
 private:
     void requireActive() const;

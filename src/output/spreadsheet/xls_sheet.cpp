@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 
@@ -75,16 +76,16 @@ QString cellText(const FreeXL_CellValue& cell)
 
 namespace {
 
-// Cells go from the reading process to the program as records: 'C', row,
-// column, length and the text's UTF-8 bytes; 'E', length and a message;
-// 'D' at the end.
+// Cells go from the reading process to the program as records: 'C' (a
+// text) or 'N' (a number's text), row, column, length and the text's UTF-8
+// bytes; 'E', length and a message; 'D' at the end.
 class RecordWriter {
 public:
     explicit RecordWriter(int fd) : fd_(fd) {}
     ~RecordWriter() { flush(); }
-    void cell(quint32 row, quint32 column, const QByteArray& text)
+    void cell(quint32 row, quint32 column, const QByteArray& text, bool isNumber)
     {
-        put('C');
+        put(isNumber ? 'N' : 'C');
         number(row);
         number(column);
         number(quint32(text.size()));
@@ -162,8 +163,10 @@ void readSheet(const QByteArray& name, int sheet, RecordWriter& out)
             if (xl.getCellValue(xls.get(), r, c, &cell) != FREEXL_OK)
                 continue;
             const QString text = cellText(cell);
+            const bool number = cell.type == FREEXL_CELL_INT
+                                || (cell.type == FREEXL_CELL_DOUBLE && std::isfinite(cell.value.double_value));
             if (!text.isEmpty())
-                out.cell(r + 1, quint32(c) + 1, text.toUtf8());
+                out.cell(r + 1, quint32(c) + 1, text.toUtf8(), number);
         }
     }
 }
@@ -201,7 +204,7 @@ public:
                 ++at;
                 break;
             }
-            const int head = kind == 'C' ? 13 : kind == 'E' ? 5 : -1;
+            const int head = kind == 'C' || kind == 'N' ? 13 : kind == 'E' ? 5 : -1;
             if (head < 0)
                 damaged(FREEXL_CRAFTED_FILE);
             if (buffer_.size() - at < head)
@@ -214,7 +217,7 @@ public:
             const QString text = QString::fromUtf8(buffer_.constData() + at + head, qsizetype(length));
             if (kind == 'E')
                 throw SpreadsheetError(text);
-            cells_.add(number(at + 1), number(at + 5), text);
+            cells_.add(number(at + 1), number(at + 5), text, kind == 'N');
             at += head + qsizetype(length);
         }
         buffer_.remove(0, at);

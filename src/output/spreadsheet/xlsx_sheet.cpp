@@ -13,6 +13,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 #include <vector>
 
 namespace tervona {
@@ -260,7 +262,8 @@ void readSheet(ZipArchive& zip, const Workbook& book, const std::vector<NumberSh
                     } else {
                         const NumberShape shape =
                             style >= 0 && size_t(style) < styles.size() ? styles[size_t(style)] : NumberShape::Number;
-                        cells.add(row, column, SerialDateText(number, shape, book.from1904));
+                        cells.add(row, column, SerialDateText(number, shape, book.from1904),
+                                  shape == NumberShape::Number && std::isfinite(number));
                     }
                 }
             }

@@ -88,13 +88,6 @@ bool keyUsable(const DuesRow& row)
     return row.kind != DuesRowKind::BadKey;
 }
 
-// How many rows a table has had at most: its key generator's value; -1
-// when it cannot be read.
-struct TableSizes {
-    qint64 members = -1;
-    qint64 payments = -1;
-};
-
 // A matched line against the member's rows of the year: the row it is
 // written into and what the month holds.
 void yearRows(DuesRow& r, const ListedMember& member, const DuesImportOptions& o)
@@ -118,7 +111,7 @@ void yearRows(DuesRow& r, const ListedMember& member, const DuesImportOptions& o
 // Matches the lines to members and their rows of the year and classifies
 // them; a branch user sees only the own branch's members.
 void classify(std::vector<DuesRow>& rows, fb::Connection& c, fb::Transaction& t, const DuesImportOptions& o,
-              const TableSizes& sizes)
+              const ListedLookup& lookup)
 {
     // the distinct identities in sorted order, and each line's place among them
     std::vector<size_t> order;
@@ -134,7 +127,7 @@ void classify(std::vector<DuesRow>& rows, fb::Connection& c, fb::Transaction& t,
             keys.push_back(rows[i].keyText);
         keyOfRow[i] = keys.size() - 1;
     }
-    const auto members = FindListedMembers(c, t, {o.key, o.year, o.month, sizes.members, sizes.payments}, keys);
+    const auto members = FindListedMembers(c, t, lookup, keys);
     const bool headOffice = session().HeadOfficeUser;
     const QString ownBranch = session().UserBranchCode.trimmed();
 
@@ -239,9 +232,10 @@ DuesImportResult DuesImport::run(const DuesImportOptions& o)
         t.start();
         if (progress)
             progress(QStringLiteral("Üyeler eşleştiriliyor"), 0, int(result.rows.size()));
-        const TableSizes sizes{genel_.CurrentKodu(QStringLiteral("UYE_GEN")),
-                               genel_.CurrentKodu(QStringLiteral("ODEME_GEN"))};
-        classify(result.rows, genel_.Tervona_DB, t, o, sizes);
+        // how many rows the tables have had at most: their key generators
+        const ListedLookup lookup{o.key, o.year, o.month, genel_.CurrentKodu(QStringLiteral("UYE_GEN")),
+                                  genel_.CurrentKodu(QStringLiteral("ODEME_GEN"))};
+        classify(result.rows, genel_.Tervona_DB, t, o, lookup);
         if (o.dryRun) {
             t.commit();
             result.outcome = DuesImportResult::Outcome::Checked;
